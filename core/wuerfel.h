@@ -1,0 +1,28 @@
+// The three nontransitive Tovak dice: faces 1..6 carrying the numbers 1..9.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace taku {
+
+constexpr int wuerfel_anzahl = 3;
+constexpr int seiten_anzahl = 6;
+
+// wuerfel_tabelle[d - 1][s - 1] is the value of die d on face s.
+constexpr std::array<std::array<std::uint8_t, seiten_anzahl>, wuerfel_anzahl> wuerfel_tabelle{{
+    {1, 2, 5, 6, 7, 9},
+    {1, 3, 4, 5, 8, 9},
+    {2, 3, 4, 6, 7, 8},
+}};
+
+// Value of die d (1..3) on face s (1..6).
+constexpr int augenzahl(int d, int s)
+{
+    return wuerfel_tabelle[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(s - 1)];
+}
+
+// The field named by a pair of die values a, b in 1..9: row a - 1, column 9 - b.
+constexpr int zielfeld(int a, int b) { return 9 * a - b; }
+
+} // namespace taku

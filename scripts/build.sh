@@ -1,0 +1,33 @@
+# Sourced by play.sh and test.sh: installs the Debian packages that are missing, then
+# configures and builds a preset incrementally into build/<preset>.
+
+TAKU_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+TAKU_PAKETE=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libqt6svg6 fonts-dejavu-core
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xdotool x11-apps imagemagick
+)
+
+taku_pakete_installieren() {
+    local fehlend=() paket
+    for paket in "${TAKU_PAKETE[@]}"; do
+        dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
+    done
+    ((${#fehlend[@]} == 0)) && return 0
+    echo "Installing missing packages: ${fehlend[*]}"
+    local sudo=()
+    [[ "$(id -u)" -ne 0 ]] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${fehlend[@]}"
+}
+
+taku_bauen() {
+    local preset="$1"
+    (
+        cd "$TAKU_ROOT"
+        [[ -f "build/$preset/build.ninja" ]] || cmake --preset "$preset"
+        cmake --build --preset "$preset"
+    )
+}

@@ -1,0 +1,55 @@
+// Proves that a running game allocates nothing: placements and dice moves stay off the heap.
+#include "spielfeld.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allokationen{0};
+}
+
+void* operator new(std::size_t groesse)
+{
+    ++allokationen;
+    if (void* p = std::malloc(groesse == 0 ? 1 : groesse))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace taku {
+namespace {
+
+TEST(AllokationTest, PlacementsDiceMovesAndNewGamesAllocateNothing)
+{
+    Uhrzufall zufall(99);
+    Spielfeld feld(zufall);
+    feld.neues_spiel();
+
+    const long vorher = allokationen.load();
+    long angenommen = 0;
+    for (int zug = 0; zug < 20000; ++zug) {
+        if (zug % 20 == 0)
+            feld.neues_spiel();
+        angenommen += feld.setzen(static_cast<int>(zufall.gleichverteilt() * feld_anzahl)).angenommen ? 1 : 0;
+        feld.wuerfelzug();
+    }
+
+    EXPECT_EQ(allokationen.load() - vorher, 0);
+    EXPECT_GT(angenommen, 10000) << "the loop must really play";
+}
+
+TEST(AllokationTest, TheCounterSeesAnAllocation)
+{
+    const long vorher = allokationen.load();
+    auto* p = new int(3);
+    EXPECT_EQ(allokationen.load() - vorher, 1);
+    delete p;
+}
+
+} // namespace
+} // namespace taku

@@ -1,0 +1,17 @@
+#include "skriptzufall.h"
+
+#include "wuerfel.h"
+
+#include <stdexcept>
+
+namespace taku::test {
+
+int seite_fuer(int d, int w)
+{
+    for (int s = 1; s <= seiten_anzahl; ++s)
+        if (augenzahl(d, s) == w)
+            return s;
+    throw std::invalid_argument("no such face");
+}
+
+} // namespace taku::test

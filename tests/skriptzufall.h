@@ -1,0 +1,41 @@
+// A dice source for tests: plays back chosen face indices, so exact throws can be forced.
+#pragma once
+
+#include "zufall.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+namespace taku::test {
+
+class Skriptzufall final : public Zufallsquelle {
+public:
+    Skriptzufall() = default;
+    // Face indices 1..6, three per throw (die 1, die 2, die 3), played back in a loop.
+    Skriptzufall(std::initializer_list<int> seiten) : seiten_(seiten) {}
+
+    void seiten_setzen(std::vector<int> seiten)
+    {
+        seiten_ = std::move(seiten);
+        naechste_ = 0;
+    }
+    void aus_uhr_saeen() override { ++saat_aufrufe; }
+    double gleichverteilt() override
+    {
+        const int seite = seiten_.empty() ? 1 : seiten_[naechste_++ % seiten_.size()];
+        // The middle of the face's sixth of [0, 1).
+        return (seite - 0.5) / 6.0;
+    }
+
+    int saat_aufrufe = 0;
+
+private:
+    std::vector<int> seiten_;
+    std::size_t naechste_ = 0;
+};
+
+// The face index of die d that shows value w; the dice table has each value at most once per die.
+int seite_fuer(int d, int w);
+
+} // namespace taku::test
