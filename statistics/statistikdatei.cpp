@@ -1,0 +1,69 @@
+#include "statistikdatei.h"
+
+#include <charconv>
+#include <limits>
+
+namespace taku {
+
+namespace {
+
+bool ist_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::int64_t ganzzahl(std::string_view feld)
+{
+    while (!feld.empty() && ist_blank(feld.front()))
+        feld.remove_prefix(1);
+    while (!feld.empty() && ist_blank(feld.back()))
+        feld.remove_suffix(1);
+    // from_chars takes a minus sign but no plus sign; "+-1" must stay invalid.
+    if (feld.size() > 1 && feld.front() == '+' && feld[1] != '-')
+        feld.remove_prefix(1);
+
+    std::int64_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(feld.data(), feld.data() + feld.size(), wert);
+    if (fehler != std::errc() || ende != feld.data() + feld.size())
+        return 0;
+    return wert;
+}
+
+} // namespace
+
+Zaehlerstaende statistik_lesen(std::string_view inhalt)
+{
+    Zaehlerstaende zaehler{};
+    std::size_t pos = 0;
+    for (auto& z : zaehler) {
+        if (pos >= inhalt.size())
+            break;
+        const std::size_t ende = inhalt.find_first_of("\r\n,", pos);
+        if (ende == std::string_view::npos) {
+            z = ganzzahl(inhalt.substr(pos));
+            pos = inhalt.size();
+            break;
+        }
+        z = ganzzahl(inhalt.substr(pos, ende - pos));
+        // CR LF is one line end.
+        pos = ende + (inhalt.compare(ende, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return zaehler;
+}
+
+std::string statistik_schreiben(const Zaehlerstaende& zaehler)
+{
+    std::string text;
+    for (std::int64_t z : zaehler) {
+        text += std::to_string(z);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::int64_t gesaettigt_addieren(std::int64_t a, std::int64_t b)
+{
+    std::int64_t summe = 0;
+    if (!__builtin_add_overflow(a, b, &summe))
+        return summe;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+} // namespace taku

@@ -1,0 +1,24 @@
+// The statistics file's text: three decimal records (won, lost, total), each ended by CR LF.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace taku {
+
+using Zaehlerstaende = std::array<std::int64_t, 3>; // won, lost, total
+
+// Reads three fields, each ended by CR LF, a lone LF or CR, a comma, or the end of the text.
+// Blanks around a number are skipped. A field that is not a whole number within 64 bits
+// (optional sign, digits only) reads as 0; so does a missing one.
+Zaehlerstaende statistik_lesen(std::string_view inhalt);
+
+// "2\r\n1\r\n3\r\n" for 2, 1, 3.
+std::string statistik_schreiben(const Zaehlerstaende& zaehler);
+
+// a + b, held at the limits of 64 bits instead of overflowing.
+std::int64_t gesaettigt_addieren(std::int64_t a, std::int64_t b);
+
+} // namespace taku
