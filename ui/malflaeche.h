@@ -1,0 +1,28 @@
+// A widget with a drawing surface: the inner area of a window or a picture box.
+#pragma once
+
+#include "zeichenflaeche.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace taku {
+
+class Malflaeche : public QWidget {
+public:
+    explicit Malflaeche(const QColor& hintergrund, QWidget* eltern = nullptr);
+
+    Zeichenflaeche& flaeche() { return flaeche_; }
+    // Runs at every paint notification while the surface is not persistent.
+    void paint_handler_setzen(std::function<void()> handler) { paint_handler_ = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    Zeichenflaeche flaeche_;
+    std::function<void()> paint_handler_;
+};
+
+} // namespace taku

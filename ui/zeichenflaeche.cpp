@@ -1,0 +1,147 @@
+#include "zeichenflaeche.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+#include <numbers>
+
+namespace taku {
+
+Zeichenflaeche::Zeichenflaeche(QWidget& widget) : widget_(widget) {}
+
+void Zeichenflaeche::skala(double x1, double y1, double x2, double y2) { skala_ = std::array{x1, y1, x2, y2}; }
+
+double Zeichenflaeche::x_pixel_je_einheit() const
+{
+    if (!skala_)
+        return 1.0 / twips_pro_pixel;
+    return widget_.width() / ((*skala_)[2] - (*skala_)[0]);
+}
+
+double Zeichenflaeche::y_pixel_je_einheit() const
+{
+    if (!skala_)
+        return 1.0 / twips_pro_pixel;
+    return widget_.height() / ((*skala_)[3] - (*skala_)[1]);
+}
+
+QPointF Zeichenflaeche::abbilden(double x, double y) const
+{
+    const double links = skala_ ? (*skala_)[0] : 0.0;
+    const double oben = skala_ ? (*skala_)[1] : 0.0;
+    return {(x - links) * x_pixel_je_einheit(), (y - oben) * y_pixel_je_einheit()};
+}
+
+QColor Zeichenflaeche::hintergrundfarbe() const { return widget_.palette().color(widget_.backgroundRole()); }
+
+QColor Zeichenflaeche::vordergrundfarbe() const { return widget_.palette().color(widget_.foregroundRole()); }
+
+template <typename Zeichnen>
+void Zeichenflaeche::zeichne(Zeichnen&& zeichnen)
+{
+    // Aliased on purpose: a drawing repeated in the background colour then covers exactly
+    // the pixels it coloured, so erasing leaves no fringe.
+    if (persistent_) {
+        QPainter maler(&bild_);
+        zeichnen(maler);
+        widget_.update();
+    } else if (paint_maler_) {
+        paint_maler_->save();
+        paint_maler_->setRenderHint(QPainter::Antialiasing, false);
+        zeichnen(*paint_maler_);
+        paint_maler_->restore();
+    }
+    // Outside a paint a surface without persistence has nowhere to draw, as on any window system.
+}
+
+void Zeichenflaeche::linie(double x1, double y1, double x2, double y2, std::optional<QColor> farbe)
+{
+    zeichne([&](QPainter& m) {
+        m.setPen(QPen(farbe.value_or(vordergrundfarbe()), zeichenbreite_));
+        m.drawLine(abbilden(x1, y1), abbilden(x2, y2));
+    });
+}
+
+void Zeichenflaeche::rechteck(double x1, double y1, double x2, double y2, std::optional<QColor> farbe)
+{
+    zeichne([&](QPainter& m) {
+        m.setPen(QPen(farbe.value_or(vordergrundfarbe()), zeichenbreite_));
+        m.setBrush(fuellstil_ == Fuellstil::ausgefuellt ? QBrush(fuellfarbe_) : QBrush());
+        m.drawRect(QRectF(abbilden(x1, y1), abbilden(x2, y2)).normalized());
+    });
+}
+
+void Zeichenflaeche::kreis(double x, double y, double r, std::optional<QColor> farbe)
+{
+    zeichne([&](QPainter& m) {
+        m.setPen(QPen(farbe.value_or(vordergrundfarbe()), zeichenbreite_));
+        m.setBrush(fuellstil_ == Fuellstil::ausgefuellt ? QBrush(fuellfarbe_) : QBrush());
+        const double radius = r * std::abs(x_pixel_je_einheit());
+        m.drawEllipse(abbilden(x, y), radius, radius);
+    });
+}
+
+void Zeichenflaeche::bogen(double x, double y, double r, const QColor& farbe, double start, double ende)
+{
+    constexpr double voll = 2 * std::numbers::pi;
+    const double spanne = std::fmod(std::fmod(ende - start, voll) + voll, voll);
+    zeichne([&](QPainter& m) {
+        m.setPen(QPen(farbe, zeichenbreite_));
+        m.setBrush(QBrush());
+        const double radius = r * std::abs(x_pixel_je_einheit());
+        const QPointF mitte = abbilden(x, y);
+        // Qt counts sixteenths of a degree, counter-clockwise on the screen as well.
+        auto sechzehntel = [](double bogenmass) { return static_cast<int>(std::lround(bogenmass * 180.0 / std::numbers::pi * 16.0)); };
+        m.drawArc(QRectF(mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius), sechzehntel(start), sechzehntel(spanne));
+    });
+}
+
+void Zeichenflaeche::drucken(const QString& text, std::optional<int> spalte)
+{
+    const QFontMetricsF metrik(widget_.font());
+    const double links = skala_ ? (*skala_)[0] : 0.0;
+    if (!text.isEmpty()) {
+        QPointF oben_links = abbilden(position_.x(), position_.y());
+        if (spalte && *spalte > 1)
+            oben_links.rx() += (*spalte - 1) * metrik.horizontalAdvance(QLatin1Char(' '));
+        zeichne([&](QPainter& m) {
+            m.setPen(vordergrundfarbe());
+            m.setFont(widget_.font());
+            m.drawText(QPointF(oben_links.x(), oben_links.y() + metrik.ascent()), text);
+        });
+    }
+    position_ = {links, position_.y() + metrik.height() / y_pixel_je_einheit()};
+}
+
+void Zeichenflaeche::loeschen()
+{
+    zeichne([&](QPainter& m) { m.fillRect(QRectF(QPointF(0, 0), widget_.size()), hintergrundfarbe()); });
+    position_ = skala_ ? QPointF((*skala_)[0], (*skala_)[1]) : QPointF(0, 0);
+}
+
+void Zeichenflaeche::persistenz_einschalten()
+{
+    if (persistent_)
+        return;
+    const qreal dichte = widget_.devicePixelRatioF();
+    bild_ = QImage(widget_.size() * dichte, QImage::Format_RGB32);
+    bild_.setDevicePixelRatio(dichte);
+    bild_.fill(hintergrundfarbe());
+    persistent_ = true;
+}
+
+void Zeichenflaeche::malen(QPainter& maler, const std::function<void()>& paint_handler)
+{
+    if (!persistent_ && paint_handler) {
+        paint_maler_ = &maler;
+        paint_handler();
+        paint_maler_ = nullptr;
+    }
+    // The handler may have switched persistence on; then its drawings are in the image.
+    if (persistent_)
+        maler.drawImage(QPointF(0, 0), bild_);
+}
+
+} // namespace taku
