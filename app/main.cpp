@@ -1,12 +1,13 @@
-// Start-up: the application and its main window.
+// Start-up: the application and its main window; the statistics file lives in the current directory.
+#include "frm_taku.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QDir>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget fenster;
-    fenster.setWindowTitle(QStringLiteral("TAKU"));
+    taku::frm_TAKU fenster(QDir::currentPath());
     fenster.show();
     return app.exec();
 }

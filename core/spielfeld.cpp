@@ -4,9 +4,7 @@
 
 namespace taku {
 
-Spielfeld::Spielfeld() : zufall_(&eigener_zufall_) { brett_leeren(); }
-
-Spielfeld::Spielfeld(Zufallsquelle& zufall) : zufall_(&zufall) { brett_leeren(); }
+Spielfeld::Spielfeld(Zufallsquelle* zufall) : zufall_(zufall ? zufall : &eigener_zufall_) { brett_leeren(); }
 
 void Spielfeld::brett_leeren()
 {

@@ -33,8 +33,8 @@ struct Wuerfelergebnis {
 class Spielfeld {
 public:
     // Without a source the dice use the game's own clock-seeded generator.
-    Spielfeld();
-    explicit Spielfeld(Zufallsquelle& zufall);
+    explicit Spielfeld(Zufallsquelle* zufall = nullptr);
+    explicit Spielfeld(Zufallsquelle& zufall) : Spielfeld(&zufall) {}
     Spielfeld(const Spielfeld&) = delete;
     Spielfeld& operator=(const Spielfeld&) = delete;
 

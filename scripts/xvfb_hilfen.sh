@@ -1,0 +1,42 @@
+# Sourced by the scripts that drive a real TAKU window under Xvfb.
+
+# Starts Xvfb on a free display and exports DISPLAY; XVFB_PID holds its process.
+xvfb_starten() {
+    local nummer
+    for nummer in $(seq 90 140); do
+        [[ -e "/tmp/.X${nummer}-lock" ]] && continue
+        Xvfb ":$nummer" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$nummer"
+        for _ in $(seq 50); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+    done
+    echo "Xvfb did not start" >&2
+    return 1
+}
+
+# Waits for the visible window with this exact title and prints its id.
+fenster_finden() {
+    local titel="$1" id
+    for _ in $(seq 100); do
+        id="$(xdotool search --onlyvisible --name "^${titel}\$" 2>/dev/null | head -1 || true)"
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "no window titled $titel" >&2
+    return 1
+}
+
+# Clicks at a point of a window, given in its own pixels.
+klicken() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+
+# The centre of board field n and of the dice button in the main window, whose inner area
+# (545 pixels high) lies below the menu bar; pass the window's height.
+feld_mitte() { echo "$((80 + 40 * ($1 % 9) + 16)) $(($2 - 545 + 24 + 40 * ($1 / 9) + 16))"; }
+wuerfeln_mitte() { echo "172 $(($1 - 545 + 416))"; }
+
+# The colour of one pixel of a PNG, as "srgb(r,g,b)".
+pixelfarbe() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }

@@ -1,0 +1,323 @@
+// The main window, driven as a player would: clicks, grabbed images, the statistics file.
+#include "aussehen.h"
+#include "bildpruefung.h"
+#include "frm_taku.h"
+#include "skriptzufall.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace taku {
+namespace {
+
+using test::seite_fuer;
+
+class FrmTakuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fenster = std::make_unique<frm_TAKU>(ordner.path(), &zufall);
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != fenster.get())
+                w->close();
+        fenster.reset();
+    }
+
+    QImage bild() { return fenster->oberflaeche().grab().toImage(); }
+    QColor feldfarbe(int n) { return test::farbe_bei(bild(), QRectF(aussehen::feld(n)).center()); }
+    // Through the window system, as a real click comes: a modal window blocks it.
+    void klick(QWidget* w)
+    {
+        QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster.get(), w->rect().center()));
+    }
+    void feld(int n) { klick(fenster->cmd_Feld[static_cast<std::size_t>(n)]); }
+    // The die values of three throws; each throw lists dice 1, 2, 3.
+    void wuerfe(std::vector<std::array<int, 3>> werte)
+    {
+        std::vector<int> seiten;
+        for (const auto& w : werte)
+            for (int d = 1; d <= 3; ++d)
+                seiten.push_back(seite_fuer(d, w[static_cast<std::size_t>(d - 1)]));
+        zufall.seiten_setzen(seiten);
+    }
+    QByteArray datei()
+    {
+        QFile f(QDir(ordner.path()).filePath(statistik_dateiname));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // Pips and frame of die face k (0..2) in its colour: connected areas inside the frame.
+    int augen(const QImage& b, int k, const QColor& farbe)
+    {
+        const qreal d = b.devicePixelRatio();
+        const QRect innen = aussehen::twips(aussehen::wuerfel_x[k] + 210, aussehen::wuerfel_y + 210, 330, 330);
+        return test::flaechen_zaehlen(b, QRect(innen.topLeft() * d, innen.size() * d), farbe);
+    }
+
+    QTemporaryDir ordner;
+    test::Skriptzufall zufall;
+    std::unique_ptr<frm_TAKU> fenster;
+};
+
+TEST_F(FrmTakuTest, Window_HasTheDesignedCaptionSizeAndControls)
+{
+    EXPECT_EQ(fenster->windowTitle(), "TAKU");
+    EXPECT_EQ(fenster->oberflaeche().size(), QSize(526, 545));
+    EXPECT_EQ(fenster->minimumSize(), fenster->maximumSize()) << "fixed size";
+    EXPECT_FALSE(fenster->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(fenster->windowIcon().isNull());
+
+    using aussehen::twips;
+    const std::pair<QWidget*, QRect> orte[] = {
+        {fenster->cmd_Feld[0], twips(1200, 360, 495, 495)},
+        {fenster->cmd_Feld[80], twips(6000, 5160, 495, 495)},
+        {fenster->txt_ged_Zahl, twips(1200, 6000, 495, 480)},
+        {fenster->cmd_wuerfeln, twips(1920, 6000, 1335, 495)},
+        {fenster->txt_Wurf[2], twips(6000, 6000, 495, 495)},
+        {fenster->cmd_gewonnen, twips(4320, 6600, 975, 375)},
+        {fenster->cmd_verloren, twips(5520, 6600, 975, 375)},
+        {fenster->lbl_w[2], twips(2160, 7200, 375, 375)},
+    };
+    for (const auto& [w, ort] : orte)
+        EXPECT_EQ(w->geometry(), ort) << w->metaObject()->className();
+
+    const QImage b = bild();
+    EXPECT_EQ(test::farbe_bei(b, QRectF(fenster->cmd_gewonnen->geometry()).topLeft() + QPointF(3, 8)), QColor(0, 255, 0));
+    EXPECT_EQ(test::farbe_bei(b, QRectF(fenster->cmd_verloren->geometry()).topLeft() + QPointF(3, 8)), QColor(255, 0, 0));
+    EXPECT_EQ(test::farbe_bei(b, {5, 540}), aussehen::hauptfenster_hintergrund);
+}
+
+TEST_F(FrmTakuTest, Menu_ListsItsEntriesInTheDesignedOrder)
+{
+    QStringList leiste;
+    for (QAction* a : fenster->menuBar()->actions())
+        leiste << a->text();
+    EXPECT_EQ(leiste, (QStringList{"&Spiel", "&Regeln", "&Optionen", "&Tovak'sche Würfel"}));
+    QStringList spiel;
+    for (QAction* a : fenster->menuBar()->actions().front()->menu()->actions())
+        spiel << a->text();
+    EXPECT_EQ(spiel, (QStringList{"&neu", "&Beenden"}));
+}
+
+TEST_F(FrmTakuTest, Start_ShowsAFreeBoardEmptyTextsFocusOnField0AndRefusesTheDice)
+{
+    const QImage b = bild();
+    for (int n = 0; n < feld_anzahl; ++n)
+        ASSERT_EQ(test::farbe_bei(b, QRectF(aussehen::feld(n)).center()), aussehen::feld_frei) << n;
+    EXPECT_EQ(test::pixel_zaehlen(b, aussehen::logo_farbe) > 0, true) << "the emblem is drawn at the first paint";
+    EXPECT_EQ(fenster->focusWidget(), fenster->cmd_Feld[0]);
+    EXPECT_EQ(datei(), "0\r\n0\r\n0\r\n");
+
+    klick(fenster->cmd_wuerfeln);
+    EXPECT_TRUE(fenster->txt_Wurf[0]->text().isEmpty());
+    EXPECT_TRUE(fenster->spielfeld().setzen_erlaubt);
+    const QRect gesicht_bereich = aussehen::twips(1200, 6600, 1500, 1000); // faces and their values
+    const qreal d = b.devicePixelRatio();
+    const QRect geraet(gesicht_bereich.topLeft() * d, gesicht_bereich.size() * d);
+    EXPECT_EQ(bild().copy(geraet), b.copy(geraet));
+}
+
+TEST_F(FrmTakuTest, TabOrder_RunsOverTheBoardThenTheControlsBelow)
+{
+    std::vector<QWidget*> erwartet(fenster->cmd_Feld.begin(), fenster->cmd_Feld.end());
+    for (QWidget* w : std::initializer_list<QWidget*>{fenster->cmd_wuerfeln, fenster->txt_ged_Zahl, fenster->txt_Wurf[0],
+                                                      fenster->txt_Wurf[1], fenster->txt_Wurf[2], fenster->cmd_gewonnen,
+                                                      fenster->cmd_verloren})
+        erwartet.push_back(w);
+    QWidget* w = fenster->cmd_Feld[0];
+    for (std::size_t i = 1; i < erwartet.size(); ++i) {
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+        ASSERT_EQ(w, erwartet[i]) << "position " << i;
+    }
+}
+
+TEST_F(FrmTakuTest, FieldClick_PaintsTheStoneRedAndShowsTheNumber)
+{
+    feld(40);
+    EXPECT_EQ(feldfarbe(40), aussehen::feld_spieler);
+    EXPECT_EQ(fenster->txt_ged_Zahl->text(), "40");
+    EXPECT_EQ(feldfarbe(41), aussehen::feld_frei);
+
+    feld(41); // the dice are to move: refused
+    EXPECT_EQ(feldfarbe(41), aussehen::feld_frei);
+    EXPECT_EQ(fenster->txt_ged_Zahl->text(), "40");
+}
+
+TEST_F(FrmTakuTest, DiceMove_PaintsTargetsShowsNumbersFacesAndValuesAndErasesTheOldFaces)
+{
+    // First move: throws (5,5,2) (1,5,8) (9,1,3): targets 40, 37, 9*3-9 = 18; shown values 9, 1, 3.
+    wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}});
+    feld(40);
+    klick(fenster->cmd_wuerfeln);
+
+    for (int n : {40, 37, 18})
+        EXPECT_EQ(feldfarbe(n), aussehen::feld_wuerfel) << n;
+    EXPECT_EQ(fenster->spielfeld().spieler_steine[40], LEER) << "knocked off";
+    EXPECT_EQ(fenster->txt_Wurf[0]->text(), "40");
+    EXPECT_EQ(fenster->txt_Wurf[1]->text(), "37");
+    EXPECT_EQ(fenster->txt_Wurf[2]->text(), "18");
+    const QColor blau(0, 0, 255), rot(255, 0, 0), schwarz(0, 0, 0);
+    QImage b = bild();
+    EXPECT_EQ(augen(b, 0, blau), 9);
+    EXPECT_EQ(augen(b, 1, rot), 1);
+    EXPECT_EQ(augen(b, 2, schwarz), 3);
+    const std::pair<QString, QColor> werte[] = {{"9", blau}, {"1", rot}, {"3", schwarz}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(fenster->lbl_w[k]->text(), werte[k].first);
+        EXPECT_EQ(fenster->lbl_w[k]->palette().color(QPalette::WindowText), werte[k].second);
+    }
+
+    // Second move with other values: nothing of the old faces may remain.
+    wuerfe({{2, 1, 2}, {2, 3, 4}, {6, 4, 6}});
+    feld(0);
+    klick(fenster->cmd_wuerfeln);
+    b = bild();
+    EXPECT_EQ(augen(b, 0, blau), 6);
+    EXPECT_EQ(augen(b, 1, rot), 4);
+    EXPECT_EQ(augen(b, 2, schwarz), 6);
+    EXPECT_EQ(fenster->spielfeld().gezeigter_wurf, (Dreiertabelle<std::int16_t>{{6, 4, 6}}));
+}
+
+TEST_F(FrmTakuTest, Capture_IsPaintedInThePlayersColour)
+{
+    wuerfe({{1, 9, 2}, {1, 5, 8}, {1, 5, 8}}); // targets 0, 37, 71
+    feld(1);
+    klick(fenster->cmd_wuerfeln);
+    ASSERT_EQ(feldfarbe(0), aussehen::feld_wuerfel);
+    feld(9);
+    EXPECT_EQ(feldfarbe(0), aussehen::feld_spieler);
+    EXPECT_EQ(feldfarbe(9), aussehen::feld_spieler);
+}
+
+TEST_F(FrmTakuTest, NewGame_ResetsBoardTextsAndSurfaceAndReloadsTheStatistics)
+{
+    wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}});
+    feld(40);
+    klick(fenster->cmd_wuerfeln);
+    feld(41);
+    {
+        QFile f(QDir(ordner.path()).filePath(statistik_dateiname));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("7\r\n2\r\n9\r\n");
+    }
+
+    fenster->mnu_neu->trigger();
+
+    const QImage b = bild();
+    for (int n = 0; n < feld_anzahl; ++n)
+        ASSERT_EQ(test::farbe_bei(b, QRectF(aussehen::feld(n)).center()), aussehen::feld_frei) << n;
+    EXPECT_TRUE(fenster->txt_ged_Zahl->text().isEmpty());
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_TRUE(fenster->txt_Wurf[k]->text().isEmpty());
+        EXPECT_TRUE(fenster->lbl_w[k]->text().isEmpty());
+    }
+    EXPECT_EQ(test::pixel_zaehlen(b, aussehen::logo_farbe), 0) << "the emblem is gone for this run";
+    EXPECT_EQ(test::pixel_zaehlen(b, QColor(0, 0, 255)), 0) << "the faces are gone";
+    EXPECT_TRUE(fenster->spielfeld().setzen_erlaubt);
+    EXPECT_EQ(fenster->statistik().gewonnene_partien, 7);
+
+    // The first dice move erases the faces from before the new game: still nothing visible.
+    wuerfe({{2, 1, 2}, {2, 3, 4}, {6, 4, 6}});
+    feld(0);
+    klick(fenster->cmd_wuerfeln);
+    EXPECT_EQ(augen(bild(), 0, QColor(0, 0, 255)), 6);
+}
+
+TEST_F(FrmTakuTest, WonAndLost_CountSaveAtOnceAndShowTheStatisticsModally)
+{
+    klick(fenster->cmd_gewonnen);
+    QWidget* statistik = QApplication::activeModalWidget();
+    ASSERT_NE(statistik, nullptr);
+    EXPECT_EQ(statistik->windowTitle(), "Statistik");
+    EXPECT_TRUE(statistik->isVisible());
+    EXPECT_EQ(datei(), "1\r\n0\r\n1\r\n");
+
+    // The main window takes no input while it is shown.
+    feld(40);
+    EXPECT_EQ(fenster->spielfeld().zustand(40), Feldzustand::frei);
+
+    klick(fenster->cmd_gewonnen);
+    EXPECT_EQ(datei(), "1\r\n0\r\n1\r\n");
+
+    statistik->hide();
+    klick(fenster->cmd_verloren);
+    statistik->hide();
+    klick(fenster->cmd_gewonnen);
+    EXPECT_EQ(QApplication::activeModalWidget(), statistik) << "the same window, shown again";
+    EXPECT_EQ(datei(), "2\r\n1\r\n3\r\n");
+}
+
+TEST_F(FrmTakuTest, AFailedSave_ShowsAGermanWarningAndTheGameGoesOn)
+{
+    fenster.reset();
+    fenster = std::make_unique<frm_TAKU>(QDir(ordner.path()).filePath("fehlt/auch"), &zufall);
+    fenster->show();
+    fenster->cmd_gewonnen_Click();
+    const QMessageBox* warnung = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            warnung = box;
+    ASSERT_NE(warnung, nullptr);
+    EXPECT_TRUE(warnung->text().startsWith("Die Statistik konnte nicht gespeichert werden: ")) << warnung->text().toStdString();
+    EXPECT_EQ(fenster->statistik().gewonnene_partien, 1) << "the count stands in memory";
+}
+
+// Records the order in which top-level windows receive their close events.
+class SchliessProtokoll : public QObject {
+public:
+    QStringList titel;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close)
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
+                titel << w->windowTitle();
+        return false;
+    }
+};
+
+TEST_F(FrmTakuTest, Beenden_SavesAndClosesEveryWindowNewestFirstAndThisOneLast)
+{
+    fenster->cmd_gewonnen_Click();
+    QApplication::activeModalWidget()->hide(); // "OK": hidden, still loaded
+    fenster->statistik().verlorene_partien = 4; // as if read from a file edited meanwhile
+    fenster->mnu_TovakWuerfel_Click();
+    SchliessProtokoll protokoll;
+    qApp->installEventFilter(&protokoll);
+
+    fenster->mnu_exit->trigger();
+
+    qApp->removeEventFilter(&protokoll);
+    EXPECT_EQ(protokoll.titel, (QStringList{"Tovak'sche Würfel", "Statistik", "TAKU"}));
+    EXPECT_EQ(datei(), "1\r\n4\r\n1\r\n") << "the counters as they stand, the total as last recomputed";
+    EXPECT_FALSE(fenster->isVisible());
+}
+
+TEST_F(FrmTakuTest, ClosingTheMainWindow_ClosesTheOthersAndWritesNothing)
+{
+    fenster->cmd_gewonnen_Click();
+    QWidget* statistik = QApplication::activeModalWidget();
+    QPointer<QWidget> beobachtet(statistik);
+    fenster->statistik().gewonnene_partien = 50;
+    fenster->close();
+    EXPECT_TRUE(!beobachtet || !beobachtet->isVisible());
+    EXPECT_EQ(datei(), "1\r\n0\r\n1\r\n");
+}
+
+} // namespace
+} // namespace taku

@@ -1,0 +1,38 @@
+// The colours, positions and fonts of the windows, each in one place.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+namespace taku::aussehen {
+
+// A rectangle given in twips, as logical pixels.
+constexpr QRect twips(int links, int oben, int breite, int hoehe)
+{
+    return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
+}
+
+// "MS Sans Serif" where it exists, else the system's sans-serif font.
+QFont ms_sans_serif(double punkt, bool fett);
+
+// Main window
+inline const QColor hauptfenster_hintergrund(0, 128, 0);
+inline const QColor feld_frei(100, 255, 255);
+inline const QColor feld_spieler(255, 15, 15);
+inline const QColor feld_wuerfel(15, 125, 15);
+inline const QColor ged_zahl_hintergrund(255, 0, 0);
+inline const QColor wurf_hintergrund(128, 0, 0);
+inline const QColor gewonnen_hintergrund(0, 255, 0);
+inline const QColor verloren_hintergrund(255, 0, 0);
+inline const QColor logo_farbe(225, 126, 126);
+inline const QColor wuerfel_farben[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 0, 0)};
+
+constexpr int hauptfenster_breite = 7890;
+constexpr int hauptfenster_hoehe = 8175;
+constexpr int wuerfel_x[3] = {1020, 1500, 1980};
+constexpr int wuerfel_y = 6500;
+
+constexpr QRect feld(int n) { return twips(1200 + 600 * (n % 9), 360 + 600 * (n / 9), 495, 495); }
+
+} // namespace taku::aussehen

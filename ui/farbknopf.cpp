@@ -1,0 +1,54 @@
+#include "farbknopf.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace taku {
+
+Farbknopf::Farbknopf(const QColor& farbe, const QString& text, QWidget* eltern) : QPushButton(text, eltern), farbe_(farbe) {}
+
+void Farbknopf::farbe_setzen(const QColor& farbe)
+{
+    if (farbe == farbe_)
+        return;
+    farbe_ = farbe;
+    update();
+}
+
+void Farbknopf::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    const QRect r = rect();
+    maler.fillRect(r, farbe_);
+
+    // A raised bevel, sunken while pressed: light above and left, shadow below and right.
+    const bool gedrueckt = isDown();
+    const QColor hell = gedrueckt ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    const QColor dunkel = gedrueckt ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    const QColor schatten(128, 128, 128);
+    maler.setPen(hell);
+    maler.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+    maler.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+    maler.setPen(dunkel);
+    maler.drawLine(r.bottomLeft(), r.bottomRight());
+    maler.drawLine(r.topRight(), r.bottomRight());
+    if (!gedrueckt) {
+        maler.setPen(schatten);
+        maler.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
+        maler.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+    }
+
+    if (!text().isEmpty()) {
+        maler.setPen(palette().color(QPalette::ButtonText));
+        maler.drawText(r.translated(gedrueckt ? QPoint(1, 1) : QPoint()), Qt::AlignCenter, text());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect fokus;
+        fokus.initFrom(this);
+        fokus.rect = r.adjusted(4, 4, -4, -4);
+        fokus.backgroundColor = farbe_;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &maler, this);
+    }
+}
+
+} // namespace taku

@@ -1,0 +1,168 @@
+#include "frm_statistik.h"
+
+#include "aussehen.h"
+#include "statistikdatei.h"
+
+#include <cmath>
+
+namespace taku {
+
+namespace {
+
+QLabel* beschriftung(QWidget* eltern, const QRect& ort, const QString& text, std::optional<QColor> textfarbe = {})
+{
+    auto* l = new QLabel(text, eltern);
+    l->setGeometry(ort);
+    l->setFont(aussehen::ms_sans_serif(12, false));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (textfarbe) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, *textfarbe);
+        l->setPalette(p);
+    }
+    return l;
+}
+
+QPushButton* knopf(QWidget* eltern, const QRect& ort, const QString& text)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setGeometry(ort);
+    // Neither button is the window's default or cancel button: Enter and Escape press nothing.
+    k->setAutoDefault(false);
+    k->setDefault(false);
+    return k;
+}
+
+void text_setzen(QLabel* l, const QString& text)
+{
+    if (l->text() != text)
+        l->setText(text);
+}
+
+} // namespace
+
+QString anzahl_text(std::int64_t anzahl)
+{
+    return (anzahl < 0 ? QString() : QStringLiteral(" ")) + QString::number(anzahl);
+}
+
+float prozent_gewonnen(std::int64_t gewonnen, std::int64_t gesamt)
+{
+    if (gesamt <= 0)
+        return 0.0f;
+    const double produkt = 100.0 * static_cast<double>(static_cast<float>(gewonnen));
+    return static_cast<float>(produkt / static_cast<double>(static_cast<float>(gesamt)));
+}
+
+QString prozent_text(float prozent, const QLocale& gebietsschema)
+{
+    // A float times 100 is exact in double, so the rounding sees the true value.
+    const double hundertstel = std::round(static_cast<double>(prozent) * 100.0);
+    QString ziffern = QString::number(std::fabs(hundertstel), 'f', 0);
+    if (ziffern.size() < 2)
+        ziffern.prepend(QString(2 - ziffern.size(), QLatin1Char('0')));
+    const QString ganz = ziffern.left(ziffern.size() - 2);
+    return (hundertstel < 0 ? QStringLiteral("-") : QString()) + ganz + gebietsschema.decimalPoint() + ziffern.right(2);
+}
+
+frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWidget(&hauptfenster, Qt::Window), statistik_(statistik)
+{
+    using aussehen::twips;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Statistik"));
+    resize(5970 / 15, 2985 / 15);
+
+    const QColor rot(255, 0, 0), blau(0, 0, 255);
+    lbl_Spiele[0] = beschriftung(this, twips(120, 240, 1215, 255), QStringLiteral("gewonnen"), rot);
+    lbl_Spiele[0]->setAutoFillBackground(true);
+    QPalette grau = lbl_Spiele[0]->palette();
+    grau.setColor(QPalette::Window, QColor(224, 224, 224));
+    lbl_Spiele[0]->setPalette(grau);
+    lbl_Spiele[1] = beschriftung(this, twips(120, 600, 1215, 255), QStringLiteral("verloren"), blau);
+    lbl_Spiele[2] = beschriftung(this, twips(120, 960, 1335, 255), QStringLiteral("Spiele"));
+    lbl_Spiele[3] = beschriftung(this, twips(120, 1560, 1335, 255), QStringLiteral("Prozent"));
+    const int anzahl_oben[] = {240, 600, 960, 1560};
+    const std::optional<QColor> anzahl_farbe[] = {rot, blau, {}, {}};
+    for (std::size_t i = 0; i < lbl_Anzahl.size(); ++i)
+        lbl_Anzahl[i] = beschriftung(this, twips(1680, anzahl_oben[i], 855, 255), QStringLiteral("Anzahl"), anzahl_farbe[i]);
+
+    Bild = new Malflaeche(QColor(128, 255, 255), this);
+    Bild->setGeometry(twips(2880, 240, 2775, 2295));
+    Bild->setFocusPolicy(Qt::StrongFocus);
+    Bild->paint_handler_setzen([this] { Bild_paint(); });
+
+    cmd_OK = knopf(this, twips(120, 2160, 975, 375), QStringLiteral("OK"));
+    connect(cmd_OK, &QPushButton::clicked, this, &frm_Statistik::cmd_OK_Click);
+    cmd_loeschen = knopf(this, twips(1200, 2160, 975, 375), QStringLiteral("Löschen"));
+    connect(cmd_loeschen, &QPushButton::clicked, this, &frm_Statistik::cmd_Loeschen_Click);
+
+    setTabOrder(Bild, cmd_OK);
+    setTabOrder(cmd_OK, cmd_loeschen);
+    Bild->setFocus();
+
+    // Form_Load: 2700 twips left of the main window; not corrected when that is off the screen.
+    move(hauptfenster.frameGeometry().x() - 2700 / 15, hauptfenster.frameGeometry().y());
+}
+
+void frm_Statistik::paintEvent(QPaintEvent*) { Form_Paint(); }
+
+void frm_Statistik::Form_Paint()
+{
+    Statistik& s = statistik_;
+    s.gesamte_partien = gesaettigt_addieren(s.gewonnene_partien, s.verlorene_partien);
+    text_setzen(lbl_Anzahl[0], anzahl_text(s.gewonnene_partien));
+    text_setzen(lbl_Anzahl[1], anzahl_text(s.verlorene_partien));
+    text_setzen(lbl_Anzahl[2], anzahl_text(s.gesamte_partien));
+    text_setzen(lbl_Anzahl[3], prozent_text(prozent_gewonnen(s.gewonnene_partien, s.gesamte_partien)));
+}
+
+void frm_Statistik::Bild_paint()
+{
+    Statistik& s = statistik_;
+    s.gesamte_partien = gesaettigt_addieren(s.gewonnene_partien, s.verlorene_partien);
+    Zeichenflaeche& f = Bild->flaeche();
+    if (s.gesamte_partien == 0) {
+        f.loeschen();
+        return;
+    }
+    f.skala(-0.8, 1.1, 3.5, -0.1);
+    const float gesamt = static_cast<float>(s.gesamte_partien);
+    f.fuellstil_setzen(Fuellstil::ausgefuellt);
+    f.fuellfarbe_setzen(QColor(255, 0, 0));
+    f.rechteck(0, 0, 1, static_cast<float>(s.gewonnene_partien) / gesamt);
+    f.fuellfarbe_setzen(QColor(0, 0, 255));
+    f.rechteck(1, 0, 2, static_cast<float>(s.verlorene_partien) / gesamt);
+    f.linie(1, 0, 1, 1);
+
+    f.position_setzen(-0.7, 0.3);
+    f.drucken(QStringLiteral("1/4"));
+    f.linie(0, 0.25, 2, 0.25);
+    f.position_setzen(-0.7, 0.8);
+    f.drucken(QStringLiteral("3/4"));
+    f.linie(0, 0.75, 2, 0.75);
+
+    f.linie(0.6, 1, 1.4, 1);
+    f.linie(0.6, 0.5, 1.4, 0.5);
+    for (int k = 1; k <= 7; k += 2)
+        f.linie(0.8, k / 8.0, 1.2, k / 8.0);
+    for (int k = 1; k <= 15; k += 2)
+        f.linie(0.9, k / 16.0, 1.1, k / 16.0);
+
+    for (const double drittel : {1.0 / 3, 2.0 / 3}) {
+        f.linie(0, drittel, 0.5, drittel);
+        f.linie(1.5, drittel, 2, drittel);
+    }
+}
+
+void frm_Statistik::cmd_OK_Click() { hide(); }
+
+void frm_Statistik::cmd_Loeschen_Click()
+{
+    const Speicherergebnis ergebnis = statistik_.statistik_loeschen();
+    Form_Paint();
+    Bild->update();
+    if (!ergebnis && warnen_)
+        warnen_(ergebnis);
+}
+
+} // namespace taku

@@ -1,0 +1,53 @@
+// The statistics window: games won, lost and in all, the percentage won and a two-bar chart.
+#pragma once
+
+#include "malflaeche.h"
+#include "statistik.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+namespace taku {
+
+// " 12" for 12, "-5" for -5: a blank stands where a plus sign would.
+QString anzahl_text(std::int64_t anzahl);
+// The percentage won, p = 100 * won / total in single precision, or 0 without games.
+float prozent_gewonnen(std::int64_t gewonnen, std::int64_t gesamt);
+// Like the pattern "###.00": no leading zero, the locale's decimal separator, two decimals,
+// an exact tie rounded away from zero. 66.666 gives "66.67", 0 gives ".00".
+QString prozent_text(float prozent, const QLocale& gebietsschema = QLocale());
+
+class frm_Statistik : public QWidget {
+public:
+    // Placed once, at creation: 2700 twips left of the main window, top edges equal.
+    frm_Statistik(Statistik& statistik, QWidget& hauptfenster);
+
+    void setSpeicherwarnung(std::function<void(const Speicherergebnis&)> warnen) { warnen_ = std::move(warnen); }
+
+    // Recomputes the total and shows the counts and the percentage.
+    void Form_Paint();
+    void cmd_OK_Click();
+    void cmd_Loeschen_Click();
+
+    std::array<QLabel*, 4> lbl_Spiele{};
+    std::array<QLabel*, 4> lbl_Anzahl{};
+    Malflaeche* Bild = nullptr;
+    QPushButton* cmd_OK = nullptr;
+    QPushButton* cmd_loeschen = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    void Bild_paint();
+
+    Statistik& statistik_;
+    std::function<void(const Speicherergebnis&)> warnen_;
+};
+
+} // namespace taku

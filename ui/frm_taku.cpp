@@ -1,0 +1,286 @@
+#include "frm_taku.h"
+
+#include "aussehen.h"
+#include "frm_statistik.h"
+#include "infoseite.h"
+#include "zeichnungen.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace taku {
+
+namespace {
+
+QLineEdit* textfeld(QWidget* eltern, const QRect& ort, const QColor& hintergrund)
+{
+    auto* feld = new QLineEdit(eltern);
+    feld->setGeometry(ort);
+    feld->setFont(aussehen::ms_sans_serif(13.5, true));
+    feld->setAlignment(Qt::AlignCenter);
+    feld->setTextMargins(0, 0, 0, 0);
+    QPalette p = feld->palette();
+    p.setColor(QPalette::Base, hintergrund);
+    p.setColor(QPalette::Text, Qt::black);
+    feld->setPalette(p);
+    return feld;
+}
+
+QLabel* wertanzeige(QWidget* eltern, const QRect& ort)
+{
+    auto* anzeige = new QLabel(eltern);
+    anzeige->setGeometry(ort);
+    anzeige->setFont(aussehen::ms_sans_serif(13.5, true));
+    anzeige->setAlignment(Qt::AlignCenter);
+    anzeige->setAutoFillBackground(true);
+    QPalette p = anzeige->palette();
+    p.setColor(QPalette::Window, aussehen::hauptfenster_hintergrund);
+    anzeige->setPalette(p);
+    return anzeige;
+}
+
+void textfarbe_setzen(QLabel* anzeige, const QColor& farbe)
+{
+    QPalette p = anzeige->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    anzeige->setPalette(p);
+}
+
+} // namespace
+
+frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
+    : spielfeld_(zufall), statistik_(statistik_ordner)
+{
+    setWindowTitle(QStringLiteral("TAKU"));
+    setWindowIcon(QIcon(QStringLiteral(":/taku/taku.svg")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+
+    oberflaeche_ = new Malflaeche(aussehen::hauptfenster_hintergrund, this);
+    oberflaeche_->setFixedSize(aussehen::hauptfenster_breite / 15, aussehen::hauptfenster_hoehe / 15);
+    oberflaeche_->paint_handler_setzen([this] { Form_Paint(); });
+    setCentralWidget(oberflaeche_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    steuerelemente_anlegen();
+    menue_anlegen();
+    nebenfenster_.emplace_back(this);
+    Form_Load();
+}
+
+frm_TAKU::~frm_TAKU() = default;
+
+void frm_TAKU::steuerelemente_anlegen()
+{
+    using aussehen::twips;
+    for (int n = 0; n < feld_anzahl; ++n) {
+        auto* knopf = new Farbknopf(aussehen::feld_frei, {}, oberflaeche_);
+        knopf->setGeometry(aussehen::feld(n));
+        connect(knopf, &QPushButton::clicked, this, [this, n] { cmd_Feld_Click(n); });
+        cmd_Feld[static_cast<std::size_t>(n)] = knopf;
+    }
+
+    txt_ged_Zahl = textfeld(oberflaeche_, twips(1200, 6000, 495, 480), aussehen::ged_zahl_hintergrund);
+    cmd_wuerfeln = new QPushButton(QStringLiteral("Würfeln"), oberflaeche_);
+    cmd_wuerfeln->setGeometry(twips(1920, 6000, 1335, 495));
+    connect(cmd_wuerfeln, &QPushButton::clicked, this, &frm_TAKU::cmd_wuerfeln_Click);
+    for (int k = 0; k < 3; ++k)
+        txt_Wurf[static_cast<std::size_t>(k)] = textfeld(oberflaeche_, twips(4320 + 840 * k, 6000, 495, 495), aussehen::wurf_hintergrund);
+
+    cmd_gewonnen = new Farbknopf(aussehen::gewonnen_hintergrund, QStringLiteral("gewonnen"), oberflaeche_);
+    cmd_gewonnen->setGeometry(twips(4320, 6600, 975, 375));
+    connect(cmd_gewonnen, &QPushButton::clicked, this, &frm_TAKU::cmd_gewonnen_Click);
+    cmd_verloren = new Farbknopf(aussehen::verloren_hintergrund, QStringLiteral("verloren"), oberflaeche_);
+    cmd_verloren->setGeometry(twips(5520, 6600, 975, 375));
+    connect(cmd_verloren, &QPushButton::clicked, this, &frm_TAKU::cmd_verloren_Click);
+
+    for (int k = 0; k < 3; ++k)
+        lbl_w[static_cast<std::size_t>(k)] = wertanzeige(oberflaeche_, twips(1200 + 480 * k, 7200, 375, 375));
+
+    // Tab order: the board in field order, then the controls below it; labels take no focus.
+    QWidget* vorher = cmd_Feld[0];
+    for (QWidget* w : std::initializer_list<QWidget*>{cmd_wuerfeln, txt_ged_Zahl, txt_Wurf[0], txt_Wurf[1], txt_Wurf[2], cmd_gewonnen, cmd_verloren}) {
+        setTabOrder(vorher, w);
+        vorher = w;
+    }
+    for (int n = 1; n < feld_anzahl; ++n)
+        setTabOrder(cmd_Feld[static_cast<std::size_t>(n - 1)], cmd_Feld[static_cast<std::size_t>(n)]);
+    setTabOrder(cmd_Feld[feld_anzahl - 1], cmd_wuerfeln);
+    cmd_Feld[0]->setFocus();
+}
+
+void frm_TAKU::menue_anlegen()
+{
+    QMenu* mnu_Spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    mnu_neu = mnu_Spiel->addAction(QStringLiteral("&neu"), this, &frm_TAKU::mnu_neu_Click);
+    mnu_exit = mnu_Spiel->addAction(QStringLiteral("&Beenden"), this, &frm_TAKU::beenden);
+    mnu_Regeln = menuBar()->addAction(QStringLiteral("&Regeln"), this, &frm_TAKU::mnu_Regeln_Click);
+    mnu_Optionen = menuBar()->addAction(QStringLiteral("&Optionen")); // has no entries and does nothing
+    mnu_TovakWuerfel = menuBar()->addAction(QStringLiteral("&Tovak'sche Würfel"), this, &frm_TAKU::mnu_TovakWuerfel_Click);
+}
+
+void frm_TAKU::Form_Load()
+{
+    spielfeld_.neues_spiel();
+    for (int n = 0; n < feld_anzahl; ++n)
+        feld_faerben(n);
+    txt_ged_Zahl->clear();
+    for (QLineEdit* t : txt_Wurf)
+        t->clear();
+    for (QLabel* l : lbl_w)
+        l->clear();
+    statistik_.statistik_laden();
+}
+
+void frm_TAKU::Form_Paint()
+{
+    Zeichenflaeche& f = oberflaeche_->flaeche();
+    f.persistenz_einschalten();
+    logo_zeichnen(f, 600, 1300, 200, aussehen::logo_farbe);
+}
+
+void frm_TAKU::feld_faerben(int n)
+{
+    static const QColor farben[] = {aussehen::feld_frei, aussehen::feld_spieler, aussehen::feld_wuerfel};
+    cmd_Feld[static_cast<std::size_t>(n)]->farbe_setzen(farben[static_cast<int>(spielfeld_.zustand(n))]);
+}
+
+void frm_TAKU::cmd_Feld_Click(int n)
+{
+    const Setzergebnis ergebnis = spielfeld_.setzen(n);
+    if (!ergebnis.angenommen)
+        return;
+    txt_ged_Zahl->setText(QString::number(spielfeld_.gedrueckte_zahl));
+    feld_faerben(n);
+    for (int gefangen : ergebnis.gefangen)
+        feld_faerben(gefangen);
+}
+
+void frm_TAKU::cmd_wuerfeln_Click()
+{
+    const Wuerfelergebnis ergebnis = spielfeld_.wuerfelzug();
+    if (!ergebnis.gelaufen)
+        return;
+    for (int k = 1; k <= 3; ++k)
+        txt_Wurf[static_cast<std::size_t>(k - 1)]->setText(QString::number(ergebnis.ziele[k]));
+    for (int k = 1; k <= 3; ++k)
+        feld_faerben(ergebnis.ziele[k]);
+
+    Zeichenflaeche& f = oberflaeche_->flaeche();
+    const QColor hintergrund = f.hintergrundfarbe();
+    for (int k = 1; k <= 3; ++k)
+        wuerfel_zeichnen(f, spielfeld_.gezeigter_wurf[k], aussehen::wuerfel_x[k - 1], aussehen::wuerfel_y, hintergrund);
+    for (int k = 1; k <= 3; ++k)
+        wuerfel_zeichnen(f, spielfeld_.wurf[k], aussehen::wuerfel_x[k - 1], aussehen::wuerfel_y, aussehen::wuerfel_farben[k - 1]);
+    for (int k = 1; k <= 3; ++k) {
+        QLabel* anzeige = lbl_w[static_cast<std::size_t>(k - 1)];
+        textfarbe_setzen(anzeige, aussehen::wuerfel_farben[k - 1]);
+        anzeige->setText(QString::number(spielfeld_.wurf[k]));
+    }
+    spielfeld_.gezeigter_wurf = spielfeld_.wurf;
+}
+
+void frm_TAKU::cmd_gewonnen_Click()
+{
+    warnen(statistik_.gewonnen());
+    statistik_zeigen();
+}
+
+void frm_TAKU::cmd_verloren_Click()
+{
+    warnen(statistik_.verloren());
+    statistik_zeigen();
+}
+
+void frm_TAKU::statistik_zeigen()
+{
+    if (!frm_Statistik_) {
+        auto* fenster = new frm_Statistik(statistik_, *this);
+        fenster->setSpeicherwarnung([this](const Speicherergebnis& e) { warnen(e); });
+        frm_Statistik_ = fenster;
+        nebenfenster_.emplace_back(fenster);
+    }
+    modal_zeigen(frm_Statistik_);
+}
+
+void frm_TAKU::mnu_neu_Click()
+{
+    oberflaeche_->flaeche().loeschen();
+    Form_Load();
+}
+
+void frm_TAKU::mnu_Regeln_Click()
+{
+    auto* fenster = frm_Regeln(this);
+    nebenfenster_.emplace_back(fenster);
+    modal_zeigen(fenster);
+}
+
+void frm_TAKU::mnu_TovakWuerfel_Click()
+{
+    auto* fenster = frm_TVK(this);
+    nebenfenster_.emplace_back(fenster);
+    modal_zeigen(fenster);
+}
+
+void frm_TAKU::modal_zeigen(QWidget* fenster)
+{
+    // Modal without a nested event loop: the main window takes no input while it is shown.
+    fenster->setWindowModality(Qt::ApplicationModal);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+void frm_TAKU::warnen(const Speicherergebnis& ergebnis, std::function<void()> danach)
+{
+    if (ergebnis) {
+        if (danach)
+            danach();
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), ergebnis.warnung(), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (danach)
+        connect(box, &QMessageBox::finished, this, std::move(danach));
+    modal_zeigen(box);
+}
+
+std::vector<QWidget*> frm_TAKU::geladene_fenster() const
+{
+    std::vector<QWidget*> fenster;
+    for (const QPointer<QWidget>& w : nebenfenster_)
+        if (w)
+            fenster.push_back(w);
+    return fenster;
+}
+
+void frm_TAKU::beenden()
+{
+    if (beendet_)
+        return;
+    warnen(statistik_.statistik_speichern(), [this] { alle_schliessen(); });
+}
+
+void frm_TAKU::alle_schliessen()
+{
+    beendet_ = true;
+    const std::vector<QWidget*> fenster = geladene_fenster();
+    for (auto it = fenster.rbegin(); it != fenster.rend(); ++it)
+        (*it)->close();
+    QCoreApplication::quit();
+}
+
+void frm_TAKU::closeEvent(QCloseEvent* ereignis)
+{
+    // Closed through the window system: nothing is written (every count is saved already),
+    // but the program ends with its window.
+    if (!beendet_)
+        alle_schliessen();
+    ereignis->accept();
+}
+
+} // namespace taku

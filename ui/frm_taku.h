@@ -1,0 +1,80 @@
+// The main window: the board, the dice move, the win and loss buttons and the menu.
+#pragma once
+
+#include "farbknopf.h"
+#include "malflaeche.h"
+#include "spielfeld.h"
+#include "statistik.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <vector>
+
+class QAction;
+
+namespace taku {
+
+class frm_TAKU : public QMainWindow {
+public:
+    // The statistics file lives in statistik_ordner. Tests pass their own dice source.
+    explicit frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall = nullptr);
+    ~frm_TAKU() override;
+
+    void Form_Load();
+    void cmd_Feld_Click(int n);
+    void cmd_wuerfeln_Click();
+    void cmd_gewonnen_Click();
+    void cmd_verloren_Click();
+    void mnu_neu_Click();
+    void mnu_Regeln_Click();
+    void mnu_TovakWuerfel_Click();
+    // Saves the statistics, closes every window newest first and this one last, ends the program.
+    void beenden();
+
+    Spielfeld& spielfeld() { return spielfeld_; }
+    Statistik& statistik() { return statistik_; }
+    Malflaeche& oberflaeche() { return *oberflaeche_; }
+    // The program's windows that are loaded, in the order they were loaded; this one first.
+    std::vector<QWidget*> geladene_fenster() const;
+
+    std::array<Farbknopf*, feld_anzahl> cmd_Feld{};
+    QLineEdit* txt_ged_Zahl = nullptr;
+    QPushButton* cmd_wuerfeln = nullptr;
+    std::array<QLineEdit*, 3> txt_Wurf{};
+    Farbknopf* cmd_gewonnen = nullptr;
+    Farbknopf* cmd_verloren = nullptr;
+    std::array<QLabel*, 3> lbl_w{}; // lbl_w1, lbl_w2, lbl_w3
+
+    QAction* mnu_neu = nullptr;
+    QAction* mnu_exit = nullptr;
+    QAction* mnu_Regeln = nullptr;
+    QAction* mnu_Optionen = nullptr;
+    QAction* mnu_TovakWuerfel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void Form_Paint();
+    void steuerelemente_anlegen();
+    void menue_anlegen();
+    void feld_faerben(int n);
+    void statistik_zeigen();
+    void modal_zeigen(QWidget* fenster);
+    // Shows a failed save's warning without blocking; danach runs when it is closed.
+    void warnen(const Speicherergebnis& ergebnis, std::function<void()> danach = {});
+    void alle_schliessen();
+
+    Spielfeld spielfeld_;
+    Statistik statistik_;
+    Malflaeche* oberflaeche_ = nullptr;
+    std::vector<QPointer<QWidget>> nebenfenster_; // in load order
+    QPointer<QWidget> frm_Statistik_;
+    bool beendet_ = false;
+};
+
+} // namespace taku

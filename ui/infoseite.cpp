@@ -1,0 +1,125 @@
+#include "infoseite.h"
+
+#include "aussehen.h"
+#include "malflaeche.h"
+
+namespace taku {
+
+namespace {
+
+// Our own neutral stand-ins where the pages name an address, a book or a person.
+const QString netzadresse = QStringLiteral("www.example.org/tovak");
+const QString buch_zeile = QStringLiteral("\"Das große Buch der Tovak-Würfelspiele\", Beispielverlag Musterstadt, ISBN 978-0-00-000000-0");
+const QString zweites_buch_zeile = QStringLiteral("\"Brettspiele für lange Abende\", Beispielverlag Musterstadt, ISBN 978-0-00-000001-0");
+const QString gruss_zeile = QStringLiteral("Viel Vergnügen wünscht Ihnen Max Mustermann, Tel. 030 23125 000");
+
+QWidget* seite(QWidget* eltern, const QString& titel, const QColor& hintergrund, int breite, int hoehe, const QStringList& zeilen)
+{
+    auto* fenster = new Malflaeche(hintergrund, eltern);
+    fenster->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->setWindowTitle(titel);
+    fenster->setFixedSize(breite / 15, hoehe / 15);
+    fenster->setFont(aussehen::ms_sans_serif(8, false));
+    // Form_Paint: every paint reprints the whole page from the top.
+    fenster->paint_handler_setzen([fenster, &zeilen] {
+        Zeichenflaeche& f = fenster->flaeche();
+        f.loeschen();
+        for (const QString& zeile : zeilen)
+            zeile.isEmpty() ? f.drucken() : f.drucken(zeile, 5);
+    });
+    return fenster;
+}
+
+} // namespace
+
+const QStringList& regeln_zeilen()
+{
+    static const QStringList zeilen{
+        QString(),
+        QStringLiteral("Spielregeln für das Spiel TAKU") + QString(34, QLatin1Char(' ')) + QStringLiteral("Erfunden: 2.3.2009"),
+        QString(),
+        QStringLiteral("Das Ziel ist es, mit seinen Steinen zwei gegenüberliegende Seite zu verbinden."),
+        QStringLiteral("Sie kämpfen gegen die Tovak'schen Würfel, die besetzen bis zu drei Felder pro Zug."),
+        QStringLiteral("Durch zweimaliges Würfel wird eine Zahl von 0 bis 80 erzeugt: 9 * 1.Wurf - 2.Wurf"),
+        QStringLiteral("Das wird durch Betätigung der Taste 'Würfeln' dreimal gemacht."),
+        QString(),
+        QStringLiteral("Sie können auf beliebige freie Felder setzen, indem Sie auf ein Feld klicken."),
+        QStringLiteral("Sie dürfen nicht auf von den Würfeln schon besetzte Felder setzen."),
+        QStringLiteral("Als Verbindung gelten nur senkrechte und waagerechte Nachbarn, keine diagonalen."),
+        QString(),
+        QStringLiteral("Sie beginnen mit dem Klicken auf ein Feld, danach drücken Sie die Würfel-Taste"),
+        QString(),
+        QStringLiteral("Sie können einen einzelnen Würfelstein fangen, indem Sie auf alle vier Felder"),
+        QStringLiteral("um diesen Stein herum eigene setzen. Dieser geschlagene Stein wird durch einen"),
+        QStringLiteral("eigenen ersetzt."),
+        QString(),
+        QStringLiteral("Wenn Sie gewonnen oder verloren haben, klicken Sie auf den entsprechenden Schalter."),
+        QStringLiteral("Schummeln Sie aber nicht dabei!"),
+        QStringLiteral("Es ist schwierig, einen einfachen Algorithmus für die Gewinnabfrage zu machen,"),
+        QStringLiteral("Sollte es jemanden gelingen, so bitte ich ihn, mir diesen an taku@example.org zu"),
+        QStringLiteral("senden, er erhält dafür einen Satz Tovak'scher Würfel!"),
+        QString(),
+        QStringLiteral("Die Wahrscheinlichkeit für die Würfel ein bestimmtes Feld zu besetzen beträgt 1/27"),
+        QString(),
+        QStringLiteral("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf ") + netzadresse,
+        QStringLiteral("Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und beinharte"),
+        QStringLiteral("Strategie-Spiele"),
+        QString(),
+        QStringLiteral("91 Spiele samt Tovak'scher Würfel finden Sie in dem Buch:"),
+        buch_zeile,
+        zweites_buch_zeile,
+        QString(),
+        gruss_zeile,
+        QString(),
+    };
+    return zeilen;
+}
+
+const QStringList& tvk_zeilen()
+{
+    static const QStringList zeilen{
+        QString(),
+        QStringLiteral("Die Tovak'schen Würfel:") + QString(43, QLatin1Char(' ')) + QStringLiteral("Erfunden 1975"),
+        QString(),
+        QStringLiteral("Die Tovak'schen Würfel bestehen aus einem Satz dreier unterschiedlicher Würfel,"),
+        QStringLiteral("sie enthalten jede Zahl von 1 - 9 zweimal."),
+        QStringLiteral("Die Summe der Augenzahlen jedes einzelnen beträgt 30, der Mittelwert ist 5."),
+        QStringLiteral("Gegenüberliegende Augenzahlen ergeben in Summe entweder 9 oder 10 oder 11."),
+        QString(),
+        QStringLiteral("Die drei Tovak'schen Würfel sind derart gestaltet, daß es nach Wahl eines"),
+        QStringLiteral("beliebigen Würfels immer einen anderen gibt, der mit einer Wahrscheinlichkeit"),
+        QStringLiteral("von 17:16 eine höhere Augenzahl würfelt. So gewinnt zyklisch Würfel (III) gegen"),
+        QStringLiteral("Würfel (IV), Würfel (IV) gegen Würfel (V) und Würfel (V) wiederum gegen Würfel (III)."),
+        QStringLiteral("Es sind somit intransitive Würfel."),
+        QString(),
+        QStringLiteral("Die Wahrscheinlichkeit eine bestimmte Zahl zu erhalten beträgt 11/36, dh."),
+        QStringLiteral("um 1/36 weniger als 1/3."),
+        QStringLiteral("Die Wahrscheinlichkeit eine bestimmte Zahl doppelt zu erhalten beträgt 1/36."),
+        QString(),
+        QStringLiteral("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf ") + netzadresse,
+        QStringLiteral("Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und beinharte"),
+        QStringLiteral("Strategie-Spiele"),
+        QString(),
+        QStringLiteral("91 Spiele samt Tovak'scher Würfel finden Sie in dem Buch:"),
+        buch_zeile,
+        zweites_buch_zeile,
+        QString(),
+        gruss_zeile,
+        QString(),
+    };
+    return zeilen;
+}
+
+QWidget* frm_Regeln(QWidget* eltern)
+{
+    return seite(eltern, QStringLiteral("Regeln"), QColor(255, 255, 128), 6705, 7095, regeln_zeilen());
+}
+
+QWidget* frm_TVK(QWidget* eltern)
+{
+    return seite(eltern, QStringLiteral("Tovak'sche Würfel"), QColor(255, 255, 0), 7095, 5775, tvk_zeilen());
+}
+
+} // namespace taku
