@@ -1,25 +1,56 @@
 #!/usr/bin/env bash
-# Makes a screenshot of the main window after a few moves, under Xvfb, into the given PNG.
-# Usage: scripts/screenshot.sh [out.png] [path/to/taku]
+# Screenshots of the four windows under Xvfb, after a few moves and a few reported games:
+# hauptfenster.png, statistik.png, regeln.png and tvk.png in the given folder.
+# Usage: scripts/screenshot.sh [folder] [path/to/taku]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
-ZIEL="$(realpath -m "${1:-$ROOT/docs/hauptfenster.png}")"
+ZIEL="$(realpath -m "${1:-$ROOT/docs}")"
 TAKU="$(realpath "${2:-$ROOT/build/default/app/taku}")"
 ARBEIT="$(mktemp -d)"
 trap 'kill "${TAKU_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+mkdir -p "$ZIEL"
 
 xvfb_starten
 cd "$ARBEIT"
-QT_QPA_PLATFORM=xcb "$TAKU" 2>/dev/null &
-TAKU_PID=$!
-FENSTER="$(fenster_finden TAKU)"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+# Starts a fresh TAKU and sets FENSTER and MENU (the menu bar's height).
+starten() {
+    [[ -n "${TAKU_PID:-}" ]] && kill "$TAKU_PID" 2>/dev/null && wait "$TAKU_PID" 2>/dev/null || true
+    QT_QPA_PLATFORM=xcb "$TAKU" 2>/dev/null &
+    TAKU_PID=$!
+    FENSTER="$(fenster_finden TAKU)"
+    xdotool windowmove "$FENSTER" 200 20
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+    MENU=$((HEIGHT - 545))
+}
+
+starten
 for n in 40 31 49 41 39 22; do
     klicken "$FENSTER" $(feld_mitte "$n" "$HEIGHT")
     klicken "$FENSTER" $(wuerfeln_mitte "$HEIGHT")
 done
-mkdir -p "$(dirname "$ZIEL")"
-import -window "$FENSTER" "$ZIEL"
-echo "$ZIEL"
+import -window "$FENSTER" "$ZIEL/hauptfenster.png"
+
+# Three games won and two lost; each opens the statistics window, "OK" hides it.
+for knopf in 320 400 320 400 320; do
+    klicken "$FENSTER" "$knopf" $((MENU + 452))
+    STATISTIK="$(fenster_finden Statistik)"
+    sleep 0.3
+    import -window "$STATISTIK" "$ZIEL/statistik.png"
+    klicken "$STATISTIK" 40 156
+done
+
+# The pages from the menu bar, each in a fresh run: without a window manager they cannot be closed.
+starten
+klicken "$FENSTER" 75 $((MENU / 2))
+SEITE="$(fenster_finden Regeln)"
+sleep 0.3
+import -window "$SEITE" "$ZIEL/regeln.png"
+
+starten
+klicken "$FENSTER" 232 $((MENU / 2))
+SEITE="$(fenster_finden "Tovak'sche Würfel")"
+sleep 0.3
+import -window "$SEITE" "$ZIEL/tvk.png"
+ls "$ZIEL"/*.png

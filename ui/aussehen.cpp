@@ -4,7 +4,9 @@ namespace taku::aussehen {
 
 QFont ms_sans_serif(double punkt, bool fett)
 {
-    QFont schrift(QStringLiteral("MS Sans Serif"));
+    // Where it is missing, a font of Arial's metrics comes closest to its narrow widths.
+    QFont schrift;
+    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPointSizeF(punkt);
     schrift.setBold(fett);

@@ -7,11 +7,12 @@ namespace taku {
 
 namespace {
 
-// Our own neutral stand-ins where the pages name an address, a book or a person.
-const QString netzadresse = QStringLiteral("www.example.org/tovak");
-const QString buch_zeile = QStringLiteral("\"Das große Buch der Tovak-Würfelspiele\", Beispielverlag Musterstadt, ISBN 978-0-00-000000-0");
-const QString zweites_buch_zeile = QStringLiteral("\"Brettspiele für lange Abende\", Beispielverlag Musterstadt, ISBN 978-0-00-000001-0");
-const QString gruss_zeile = QStringLiteral("Viel Vergnügen wünscht Ihnen Max Mustermann, Tel. 030 23125 000");
+// Our own neutral stand-ins where the pages name an address, a book or a person. Plain
+// constants: the line lists may be built during another file's static initialisation.
+constexpr const char* netzadresse = "www.example.org/tovak";
+constexpr const char* buch_zeile = "\"Das große Buch der Tovak-Würfelspiele\", Beispielverlag, ISBN 978-0-00-000000-0";
+constexpr const char* zweites_buch_zeile = "\"Brettspiele für lange Abende\", Beispielverlag, ISBN 978-0-00-000001-0";
+constexpr const char* gruss_zeile = "Viel Vergnügen wünscht Ihnen Max Mustermann, Tel. 030 23125 000";
 
 QWidget* seite(QWidget* eltern, const QString& titel, const QColor& hintergrund, int breite, int hoehe, const QStringList& zeilen)
 {
@@ -63,15 +64,15 @@ const QStringList& regeln_zeilen()
         QString(),
         QStringLiteral("Die Wahrscheinlichkeit für die Würfel ein bestimmtes Feld zu besetzen beträgt 1/27"),
         QString(),
-        QStringLiteral("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf ") + netzadresse,
+        QStringLiteral("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf ") + QString::fromUtf8(netzadresse),
         QStringLiteral("Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und beinharte"),
         QStringLiteral("Strategie-Spiele"),
         QString(),
         QStringLiteral("91 Spiele samt Tovak'scher Würfel finden Sie in dem Buch:"),
-        buch_zeile,
-        zweites_buch_zeile,
+        QString::fromUtf8(buch_zeile),
+        QString::fromUtf8(zweites_buch_zeile),
         QString(),
-        gruss_zeile,
+        QString::fromUtf8(gruss_zeile),
         QString(),
     };
     return zeilen;
@@ -98,15 +99,15 @@ const QStringList& tvk_zeilen()
         QStringLiteral("um 1/36 weniger als 1/3."),
         QStringLiteral("Die Wahrscheinlichkeit eine bestimmte Zahl doppelt zu erhalten beträgt 1/36."),
         QString(),
-        QStringLiteral("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf ") + netzadresse,
+        QStringLiteral("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf ") + QString::fromUtf8(netzadresse),
         QStringLiteral("Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und beinharte"),
         QStringLiteral("Strategie-Spiele"),
         QString(),
         QStringLiteral("91 Spiele samt Tovak'scher Würfel finden Sie in dem Buch:"),
-        buch_zeile,
-        zweites_buch_zeile,
+        QString::fromUtf8(buch_zeile),
+        QString::fromUtf8(zweites_buch_zeile),
         QString(),
-        gruss_zeile,
+        QString::fromUtf8(gruss_zeile),
         QString(),
     };
     return zeilen;

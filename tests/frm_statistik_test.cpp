@@ -1,0 +1,189 @@
+// The statistics window: counts, percentage, chart, position, and its two buttons.
+#include "bildpruefung.h"
+#include "frm_statistik.h"
+#include "frm_taku.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+namespace taku {
+namespace {
+
+constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
+const QColor bild_hintergrund(128, 255, 255);
+
+class FrmStatistikTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        haupt = std::make_unique<frm_TAKU>(ordner.path());
+        haupt->move(400, 200);
+        haupt->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(haupt.get()));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        haupt.reset();
+    }
+    frm_Statistik* offenes_fenster() { return dynamic_cast<frm_Statistik*>(QApplication::activeModalWidget()); }
+    frm_Statistik* zeigen(std::int64_t gewonnen, std::int64_t verloren)
+    {
+        haupt->statistik().gewonnene_partien = gewonnen - 1;
+        haupt->statistik().verlorene_partien = verloren;
+        haupt->cmd_gewonnen_Click();
+        frm_Statistik* s = offenes_fenster();
+        if (s)
+            s->Form_Paint();
+        return s;
+    }
+    // The chart's colour at a point of its user scale: x -0.8..3.5, y 1.1 (top) to -0.1.
+    static QColor diagramm(const QImage& b, double x, double y)
+    {
+        return test::farbe_bei(b, {(x + 0.8) / 4.3 * 185, (1.1 - y) / 1.2 * 153});
+    }
+    QByteArray datei()
+    {
+        QFile f(QDir(ordner.path()).filePath(statistik_dateiname));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir ordner;
+    std::unique_ptr<frm_TAKU> haupt;
+};
+
+TEST_F(FrmStatistikTest, Labels_ShowCountsBehindABlankAndThePercentageInTheUsersLocale)
+{
+    struct Fall {
+        std::int64_t gewonnen, verloren;
+        QStringList texte; // won, lost, all, percentage in an English locale
+        QString prozent_deutsch;
+    };
+    const Fall faelle[] = {
+        {1, 0, {" 1", " 0", " 1", "100.00"}, "100,00"},
+        {2, 1, {" 2", " 1", " 3", "66.67"}, "66,67"},
+        {3, 0, {" 3", " 0", " 3", "100.00"}, "100,00"},
+        {1, 2, {" 1", " 2", " 3", "33.33"}, "33,33"},
+        {1, 7, {" 1", " 7", " 8", "12.50"}, "12,50"},
+        {-2, 5, {"-2", " 5", " 3", "-66.67"}, "-66,67"},
+        {max64, 0, {" 9223372036854775807", " 0", " 9223372036854775807", "100.00"}, "100,00"},
+        {max64, max64, {" 9223372036854775807", " 9223372036854775807", " 9223372036854775807", "100.00"}, "100,00"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.texte.join('|').toStdString());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        frm_Statistik* s = zeigen(f.gewonnen, f.verloren);
+        ASSERT_NE(s, nullptr);
+        QStringList gezeigt;
+        for (QLabel* l : s->lbl_Anzahl)
+            gezeigt << l->text();
+        EXPECT_EQ(gezeigt, f.texte);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        s->Form_Paint();
+        EXPECT_EQ(s->lbl_Anzahl[3]->text(), f.prozent_deutsch);
+        s->cmd_OK_Click();
+    }
+}
+
+TEST(ProzentTextTest, FollowsThePatternWithoutALeadingZero)
+{
+    const QLocale en(QLocale::English);
+    EXPECT_EQ(prozent_text(0.0f, en), ".00");
+    EXPECT_EQ(prozent_text(0.5f, en), ".50");
+    EXPECT_EQ(prozent_text(0.125f, en), ".13") << "an exact tie rounds away from zero";
+    EXPECT_EQ(prozent_text(-0.125f, en), "-.13");
+    EXPECT_EQ(prozent_text(prozent_gewonnen(2, 3), en), "66.67");
+    EXPECT_EQ(prozent_text(prozent_gewonnen(0, 0), QLocale(QLocale::German)), ",00");
+    EXPECT_EQ(anzahl_text(12), " 12");
+    EXPECT_EQ(anzahl_text(-12), "-12");
+}
+
+TEST_F(FrmStatistikTest, Window_HasItsDesignedLookFocusAndPlace)
+{
+    frm_Statistik* s = zeigen(1, 0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), "Statistik");
+    EXPECT_EQ(s->size(), QSize(398, 199));
+    EXPECT_EQ(s->lbl_Spiele[0]->text(), "gewonnen");
+    EXPECT_EQ(s->lbl_Spiele[3]->text(), "Prozent");
+    EXPECT_EQ(s->Bild->geometry(), QRect(192, 16, 185, 153));
+    EXPECT_EQ(s->focusWidget(), s->Bild);
+    EXPECT_EQ(s->Bild->nextInFocusChain(), s->cmd_OK);
+    EXPECT_EQ(s->cmd_OK->nextInFocusChain(), s->cmd_loeschen);
+    EXPECT_EQ(s->pos(), QPoint(haupt->frameGeometry().x() - 180, haupt->frameGeometry().y()));
+}
+
+TEST_F(FrmStatistikTest, Chart_BarsStandAtTheSharesOfWonAndLostGames)
+{
+    frm_Statistik* s = zeigen(1, 3);
+    ASSERT_NE(s, nullptr);
+    const QImage b = s->Bild->grab().toImage();
+    const QColor rot(255, 0, 0), blau(0, 0, 255);
+    EXPECT_EQ(diagramm(b, 0.5, 0.1), rot);
+    EXPECT_EQ(diagramm(b, 0.5, 0.2), rot);
+    EXPECT_EQ(diagramm(b, 0.3, 0.4), bild_hintergrund) << "the red bar ends at 1/4";
+    EXPECT_EQ(diagramm(b, 1.5, 0.7), blau);
+    EXPECT_EQ(diagramm(b, 1.5, 0.85), bild_hintergrund) << "the blue bar ends at 3/4";
+    EXPECT_EQ(diagramm(b, 0.3, 0.75), QColor(0, 0, 0)) << "the 3/4 line";
+    EXPECT_EQ(diagramm(b, 2.5, 0.5), bild_hintergrund) << "nothing right of the bars";
+    s->cmd_OK_Click();
+
+    s = zeigen(1, 0);
+    const QImage voll = s->Bild->grab().toImage();
+    EXPECT_EQ(diagramm(voll, 0.5, 0.9), rot) << "one game won fills the red bar";
+    EXPECT_EQ(diagramm(voll, 1.5, 0.5), bild_hintergrund) << "the blue bar has no height";
+}
+
+TEST_F(FrmStatistikTest, OkKeepsThePlaceAndACloseDestroysAndPlacesAgain)
+{
+    frm_Statistik* s = zeigen(1, 0);
+    ASSERT_NE(s, nullptr);
+    s->move(500, 300);
+    s->cmd_OK_Click();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_EQ(zeigen(2, 0), s);
+    EXPECT_EQ(s->pos(), QPoint(500, 300));
+
+    QPointer<frm_Statistik> alt(s);
+    s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alt.isNull());
+    frm_Statistik* neu = zeigen(3, 0);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->pos(), QPoint(haupt->frameGeometry().x() - 180, haupt->frameGeometry().y()));
+}
+
+TEST_F(FrmStatistikTest, Loeschen_WritesZerosAtOnceAndEmptiesTheChart)
+{
+    frm_Statistik* s = zeigen(2, 1);
+    ASSERT_NE(s, nullptr);
+    QTest::mouseClick(s->cmd_loeschen, Qt::LeftButton);
+    EXPECT_EQ(datei(), "0\r\n0\r\n0\r\n");
+    EXPECT_EQ(s->lbl_Anzahl[0]->text(), " 0");
+    EXPECT_EQ(s->lbl_Anzahl[2]->text(), " 0");
+    const QImage b = s->Bild->grab().toImage();
+    EXPECT_EQ(test::pixel_zaehlen(b, bild_hintergrund), b.width() * b.height());
+}
+
+TEST_F(FrmStatistikTest, EnterAndEscape_PressNothing)
+{
+    frm_Statistik* s = zeigen(2, 1);
+    ASSERT_NE(s, nullptr);
+    for (QWidget* fokus : std::initializer_list<QWidget*>{s->Bild, s->cmd_OK, s->cmd_loeschen}) {
+        fokus->setFocus();
+        for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(fokus, taste);
+    }
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(haupt->statistik().gewonnene_partien, 2);
+}
+
+} // namespace
+} // namespace taku
