@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds TAKU and runs every test.
+# Builds TAKU and runs every test: the optimised build, then the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/build.sh"
 taku_pakete_installieren
-taku_bauen default
 cd "$TAKU_ROOT"
-ctest --preset default --parallel "$(nproc)"
+for preset in default asan; do
+    echo "== $preset"
+    taku_bauen "$preset"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done

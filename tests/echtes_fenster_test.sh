@@ -46,6 +46,6 @@ klicken "$FENSTER" 20 $(((HEIGHT - 545) / 2))
 xdotool key b
 for _ in $(seq 50); do kill -0 "$TAKU_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$TAKU_PID" 2>/dev/null && fehler "taku did not end after Spiel > Beenden"
-wait "$TAKU_PID" || fehler "taku ended with an error"
+wait "$TAKU_PID" || fehler "taku ended with an error: $(tail -30 "$ARBEIT/stderr.txt")"
 [[ "$(od -An -c TAKU_.dat | tr -s ' ')" == " 1 \r \n 0 \r \n 1 \r \n" ]] || fehler "TAKU_.dat after exit: $(od -An -c TAKU_.dat)"
 echo "1 passed, 0 failed"

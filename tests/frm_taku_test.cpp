@@ -77,7 +77,8 @@ TEST_F(FrmTakuTest, Window_HasTheDesignedCaptionSizeAndControls)
     EXPECT_EQ(fenster->oberflaeche().size(), QSize(526, 545));
     EXPECT_EQ(fenster->minimumSize(), fenster->maximumSize()) << "fixed size";
     EXPECT_FALSE(fenster->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(fenster->windowIcon().isNull());
+    const QImage symbol = fenster->windowIcon().pixmap(64, 64).toImage();
+    EXPECT_GT(test::pixel_zaehlen(symbol.convertToFormat(QImage::Format_RGB32), aussehen::feld_spieler), 100) << "the icon shows red stones";
 
     using aussehen::twips;
     const std::pair<QWidget*, QRect> orte[] = {
@@ -109,6 +110,17 @@ TEST_F(FrmTakuTest, Menu_ListsItsEntriesInTheDesignedOrder)
     for (QAction* a : fenster->menuBar()->actions().front()->menu()->actions())
         spiel << a->text();
     EXPECT_EQ(spiel, (QStringList{"&neu", "&Beenden"}));
+}
+
+TEST_F(FrmTakuTest, AccessKeys_OpenTheGameMenuAndPickItsEntries)
+{
+    feld(40);
+    ASSERT_EQ(fenster->spielfeld().zustand(40), Feldzustand::spieler);
+    QTest::keyClick(fenster.get(), Qt::Key_S, Qt::AltModifier);
+    QMenu* spiel = fenster->menuBar()->actions().front()->menu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spiel->isVisible(); }, 1000)) << "Alt+S opens \"&Spiel\"";
+    QTest::keyClick(spiel, Qt::Key_N);
+    EXPECT_EQ(fenster->spielfeld().zustand(40), Feldzustand::frei) << "N starts a new game";
 }
 
 TEST_F(FrmTakuTest, Start_ShowsAFreeBoardEmptyTextsFocusOnField0AndRefusesTheDice)
