@@ -60,3 +60,18 @@ int pixel_zaehlen(const QImage& bild, const QColor& farbe)
 }
 
 } // namespace taku::test
+
+namespace taku::test {
+
+bool feiner_als_doppelpixel(const QImage& bild)
+{
+    for (int y = 0; y + 1 < bild.height(); y += 2)
+        for (int x = 0; x + 1 < bild.width(); x += 2) {
+            const QRgb a = bild.pixel(x, y);
+            if (bild.pixel(x + 1, y) != a || bild.pixel(x, y + 1) != a || bild.pixel(x + 1, y + 1) != a)
+                return true;
+        }
+    return false;
+}
+
+} // namespace taku::test

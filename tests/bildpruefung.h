@@ -21,3 +21,11 @@ int flaechen_zaehlen(const QImage& bild, const QRect& geraet, const QColor& farb
 int pixel_zaehlen(const QImage& bild, const QColor& farbe);
 
 } // namespace taku::test
+
+namespace taku::test {
+
+// Whether some aligned 2 x 2 block of device pixels holds two colours: an image drawn at a
+// pixel ratio of 2 has such blocks, one merely enlarged from ratio 1 has none.
+bool feiner_als_doppelpixel(const QImage& bild);
+
+} // namespace taku::test

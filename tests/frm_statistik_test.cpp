@@ -135,6 +135,10 @@ TEST_F(FrmStatistikTest, Chart_BarsStandAtTheSharesOfWonAndLostGames)
     EXPECT_EQ(diagramm(b, 2.5, 0.5), bild_hintergrund) << "nothing right of the bars";
     s->cmd_OK_Click();
 
+    if (b.devicePixelRatio() >= 2) {
+        EXPECT_TRUE(test::feiner_als_doppelpixel(b)) << "the chart is drawn at the screen's full resolution";
+    }
+
     s = zeigen(1, 0);
     const QImage voll = s->Bild->grab().toImage();
     EXPECT_EQ(diagramm(voll, 0.5, 0.9), rot) << "one game won fills the red bar";

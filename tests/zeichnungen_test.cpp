@@ -42,19 +42,22 @@ TEST_F(WuerfelbildTest, EachValueDrawsThatManyPipsInsideItsFrame)
             EXPECT_EQ(test::pixel_zaehlen(bild(), blau), 0) << "no frame either";
             continue;
         }
+        // The frame line is one logical pixel wide, centred on 13 and 37 logical pixels.
+        const int d = static_cast<int>(bild().devicePixelRatio());
+        auto quadrat = [](int von, int bis) { return QRect(QPoint(von, von), QPoint(bis - 1, bis - 1)); };
+        const QRect innen = quadrat(13 * d + (d + 1) / 2, 37 * d - d / 2);
+        const QRect mit_rahmen = quadrat(13 * d - d / 2, 37 * d + (d + 1) / 2);
         // Pips: the areas strictly inside the frame line.
-        EXPECT_EQ(test::flaechen_zaehlen(bild(), geraet(14, 14, 23, 23), blau), wert);
+        EXPECT_EQ(test::flaechen_zaehlen(bild(), innen, blau), wert);
         // Frame: a closed square outline from 195 to 555 twips, nothing outside it.
-        EXPECT_EQ(test::flaechen_zaehlen(bild(), geraet(13, 13, 25, 25), blau), wert + 1);
+        EXPECT_EQ(test::flaechen_zaehlen(bild(), mit_rahmen, blau), wert + 1);
         for (int i = 13; i <= 37; ++i)
             for (const QPointF p : {QPointF(i, 13), QPointF(i, 37), QPointF(13, i), QPointF(37, i)})
-                ASSERT_EQ(test::farbe_bei(bild(), p + QPointF(0.25, 0.25)), blau) << p.x() << "," << p.y();
-        EXPECT_EQ(test::flaechen_zaehlen(bild(), geraet(0, 0, 40, 12), blau), 0);
-        EXPECT_EQ(test::flaechen_zaehlen(bild(), geraet(0, 39, 40, 1), blau), 0);
-        // Clearance: the band of 30 twips inside the frame line stays empty.
-        const QRect band_innen = geraet(15, 15, 21, 21);
-        EXPECT_EQ(test::pixel_zaehlen(bild().copy(geraet(14, 14, 23, 23)), blau),
-                  test::pixel_zaehlen(bild().copy(band_innen), blau))
+                ASSERT_EQ(test::farbe_bei(bild(), p), blau) << p.x() << "," << p.y();
+        EXPECT_EQ(test::pixel_zaehlen(bild(), blau), test::pixel_zaehlen(bild().copy(mit_rahmen), blau)) << "all inside the frame";
+        // Clearance: 30 twips from the frame line's centre to a pip's edge leave a clear pixel.
+        const QRect band_innen = innen.adjusted(d, d, -d, -d);
+        EXPECT_EQ(test::pixel_zaehlen(bild().copy(innen), blau), test::pixel_zaehlen(bild().copy(band_innen), blau))
             << "a pip reaches into the 2-pixel clearance";
     }
 }
@@ -71,6 +74,24 @@ TEST_F(WuerfelbildTest, DrawingAFaceAgainInTheBackgroundColour_RestoresEveryPixe
         wuerfel_zeichnen(flaeche.flaeche(), wert, 0, 0, flaeche.flaeche().hintergrundfarbe());
         EXPECT_EQ(bild(), vorher);
     }
+}
+
+TEST(ScharfTest, OnADenseScreenFacesAndEmblemAreDrawnAtFullResolutionWithoutFringes)
+{
+    Malflaeche m(gruen);
+    m.resize(80, 130);
+    Zeichenflaeche& f = m.flaeche();
+    f.persistenz_einschalten();
+    if (f.bild().devicePixelRatio() < 2)
+        GTEST_SKIP() << "checked in the run on a screen scaled by 2";
+    const QColor farbe(225, 126, 126);
+    logo_zeichnen(f, 600, 1300, 200, farbe);
+    wuerfel_zeichnen(f, 7, 0, 0, blau);
+
+    EXPECT_TRUE(test::feiner_als_doppelpixel(f.bild()));
+    // Aliased: every pixel is the background or one of the two colours, no blend at an edge.
+    const int alle = f.bild().width() * f.bild().height();
+    EXPECT_EQ(test::pixel_zaehlen(f.bild(), gruen) + test::pixel_zaehlen(f.bild(), farbe) + test::pixel_zaehlen(f.bild(), blau), alle);
 }
 
 TEST(LogoTest, EmblemLandsAtTheGivenPoints)

@@ -5,8 +5,11 @@
 #include "infoseite.h"
 #include "zeichnungen.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -80,15 +83,21 @@ void frm_TAKU::steuerelemente_anlegen()
         auto* knopf = new Farbknopf(aussehen::feld_frei, {}, oberflaeche_);
         knopf->setGeometry(aussehen::feld(n));
         connect(knopf, &QPushButton::clicked, this, [this, n] { cmd_Feld_Click(n); });
+        knopf->setAccessibleName(QStringLiteral("Feld %1").arg(n));
+        knopf->installEventFilter(this);
         cmd_Feld[static_cast<std::size_t>(n)] = knopf;
     }
 
     txt_ged_Zahl = textfeld(oberflaeche_, twips(1200, 6000, 495, 480), aussehen::ged_zahl_hintergrund);
+    txt_ged_Zahl->setAccessibleName(QStringLiteral("Gedrückte Zahl"));
     cmd_wuerfeln = new QPushButton(QStringLiteral("Würfeln"), oberflaeche_);
     cmd_wuerfeln->setGeometry(twips(1920, 6000, 1335, 495));
     connect(cmd_wuerfeln, &QPushButton::clicked, this, &frm_TAKU::cmd_wuerfeln_Click);
-    for (int k = 0; k < 3; ++k)
-        txt_Wurf[static_cast<std::size_t>(k)] = textfeld(oberflaeche_, twips(4320 + 840 * k, 6000, 495, 495), aussehen::wurf_hintergrund);
+    for (int k = 0; k < 3; ++k) {
+        QLineEdit* wurf = textfeld(oberflaeche_, twips(4320 + 840 * k, 6000, 495, 495), aussehen::wurf_hintergrund);
+        wurf->setAccessibleName(QStringLiteral("Wurf %1").arg(k + 1));
+        txt_Wurf[static_cast<std::size_t>(k)] = wurf;
+    }
 
     cmd_gewonnen = new Farbknopf(aussehen::gewonnen_hintergrund, QStringLiteral("gewonnen"), oberflaeche_);
     cmd_gewonnen->setGeometry(twips(4320, 6600, 975, 375));
@@ -97,8 +106,11 @@ void frm_TAKU::steuerelemente_anlegen()
     cmd_verloren->setGeometry(twips(5520, 6600, 975, 375));
     connect(cmd_verloren, &QPushButton::clicked, this, &frm_TAKU::cmd_verloren_Click);
 
-    for (int k = 0; k < 3; ++k)
-        lbl_w[static_cast<std::size_t>(k)] = wertanzeige(oberflaeche_, twips(1200 + 480 * k, 7200, 375, 375));
+    for (int k = 0; k < 3; ++k) {
+        QLabel* wert = wertanzeige(oberflaeche_, twips(1200 + 480 * k, 7200, 375, 375));
+        wert->setAccessibleName(QStringLiteral("Würfel %1").arg(k + 1));
+        lbl_w[static_cast<std::size_t>(k)] = wert;
+    }
 
     // Tab order: the board in field order, then the controls below it; labels take no focus.
     QWidget* vorher = cmd_Feld[0];
@@ -145,7 +157,35 @@ void frm_TAKU::Form_Paint()
 void frm_TAKU::feld_faerben(int n)
 {
     static const QColor farben[] = {aussehen::feld_frei, aussehen::feld_spieler, aussehen::feld_wuerfel};
-    cmd_Feld[static_cast<std::size_t>(n)]->farbe_setzen(farben[static_cast<int>(spielfeld_.zustand(n))]);
+    static const QString beschreibungen[] = {QStringLiteral("frei"), QStringLiteral("eigener Stein"), QStringLiteral("Würfelstein")};
+    const auto zustand = static_cast<std::size_t>(spielfeld_.zustand(n));
+    Farbknopf* knopf = cmd_Feld[static_cast<std::size_t>(n)];
+    knopf->farbe_setzen(farben[zustand]);
+    if (knopf->accessibleDescription() != beschreibungen[zustand])
+        knopf->setAccessibleDescription(beschreibungen[zustand]);
+}
+
+bool frm_TAKU::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(objekt, ereignis);
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const auto it = std::find(cmd_Feld.begin(), cmd_Feld.end(), objekt);
+    if (it == cmd_Feld.end() || taste->modifiers() != Qt::NoModifier)
+        return QMainWindow::eventFilter(objekt, ereignis);
+    const int n = static_cast<int>(it - cmd_Feld.begin());
+    const int zeile = n / seitenlaenge, spalte = n % seitenlaenge;
+    int ziel = -1;
+    switch (taste->key()) {
+    case Qt::Key_Left: ziel = spalte > 0 ? n - 1 : n; break;
+    case Qt::Key_Right: ziel = spalte < seitenlaenge - 1 ? n + 1 : n; break;
+    case Qt::Key_Up: ziel = zeile > 0 ? n - seitenlaenge : n; break;
+    case Qt::Key_Down: ziel = zeile < seitenlaenge - 1 ? n + seitenlaenge : n; break;
+    default: return QMainWindow::eventFilter(objekt, ereignis);
+    }
+    // At an edge the focus stays where it is.
+    cmd_Feld[static_cast<std::size_t>(ziel)]->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void frm_TAKU::cmd_Feld_Click(int n)

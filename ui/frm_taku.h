@@ -57,6 +57,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    // Arrow keys move the focus across the board.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void Form_Paint();
