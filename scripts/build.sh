@@ -8,6 +8,7 @@ TAKU_PAKETE=(
     qt6-base-dev libqt6svg6 fonts-dejavu-core fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-apps imagemagick
+    desktop-file-utils appstream dpkg-dev file
 )
 
 taku_pakete_installieren() {

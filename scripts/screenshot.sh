@@ -19,10 +19,10 @@ starten() {
     QT_QPA_PLATFORM=xcb "$TAKU" 2>/dev/null &
     TAKU_PID=$!
     FENSTER="$(fenster_finden TAKU)"
-    xdotool windowmove "$FENSTER" 200 20
+    xdotool windowmove "$FENSTER" $((300 * SKALA)) 20
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
-    MENU=$((HEIGHT - 545))
+    MENU="$(menue_hoehe "$HEIGHT")"
 }
 
 starten

@@ -5,7 +5,7 @@ xvfb_starten() {
     local nummer
     for nummer in $(seq 90 140); do
         [[ -e "/tmp/.X${nummer}-lock" ]] && continue
-        Xvfb ":$nummer" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$nummer" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$nummer"
         for _ in $(seq 50); do
@@ -30,13 +30,21 @@ fenster_finden() {
     return 1
 }
 
-# Clicks at a point of a window, given in its own pixels.
-klicken() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+# Window lengths below are logical pixels; on a screen scaled by QT_SCALE_FACTOR (a whole
+# number) they are multiplied by it.
+SKALA="${QT_SCALE_FACTOR:-1}"
 
-# The centre of board field n and of the dice button in the main window, whose inner area
-# (545 pixels high) lies below the menu bar; pass the window's height.
-feld_mitte() { echo "$((80 + 40 * ($1 % 9) + 16)) $(($2 - 545 + 24 + 40 * ($1 / 9) + 16))"; }
-wuerfeln_mitte() { echo "172 $(($1 - 545 + 416))"; }
+# Clicks at a point of a window, given in its own logical pixels.
+klicken() { xdotool mousemove --window "$1" $(($2 * SKALA)) $(($3 * SKALA)) click 1; sleep 0.3; }
 
-# The colour of one pixel of a PNG, as "srgb(r,g,b)".
-pixelfarbe() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+# The menu bar's height in logical pixels, from the main window's height in device pixels:
+# the inner area below it is 545 logical pixels high.
+menue_hoehe() { echo $(($1 / SKALA - 545)); }
+
+# The centre of board field n and of the dice button in the main window; pass the window's
+# height in device pixels.
+feld_mitte() { echo "$((80 + 40 * ($1 % 9) + 16)) $(($(menue_hoehe "$2") + 24 + 40 * ($1 / 9) + 16))"; }
+wuerfeln_mitte() { echo "172 $(($(menue_hoehe "$1") + 416))"; }
+
+# The colour of one pixel of a PNG, given in logical pixels, as "srgb(r,g,b)".
+pixelfarbe() { convert "$1" -format "%[pixel:p{$(($2 * SKALA)),$(($3 * SKALA))}]" info:; }
