@@ -39,3 +39,18 @@ private:
 int seite_fuer(int d, int w);
 
 } // namespace taku::test
+
+namespace taku::test {
+
+// A seeded generator that ignores the clock: a whole run of games replays exactly.
+class FesterZufall final : public Zufallsquelle {
+public:
+    explicit FesterZufall(std::uint64_t startwert) : zufall_(startwert) {}
+    void aus_uhr_saeen() override {}
+    double gleichverteilt() override { return zufall_.gleichverteilt(); }
+
+private:
+    Uhrzufall zufall_;
+};
+
+} // namespace taku::test

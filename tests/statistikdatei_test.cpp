@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -82,6 +84,25 @@ TEST(GesaettigtAddierenTest, HoldsAtTheLimitsInsteadOfOverflowing)
     EXPECT_EQ(gesaettigt_addieren(max64, max64), max64);
     EXPECT_EQ(gesaettigt_addieren(min64, -1), min64);
     EXPECT_EQ(gesaettigt_addieren(max64, min64), -1);
+}
+
+} // namespace
+} // namespace taku
+
+namespace taku {
+namespace {
+
+TEST(StatistikLesenTest, EveryFileTheFuzzerFoundReadsAndSurvivesARoundTrip)
+{
+    int dateien = 0;
+    for (const auto& eintrag : std::filesystem::directory_iterator(TAKU_FUZZ_KORPUS)) {
+        std::ifstream f(eintrag.path(), std::ios::binary);
+        const std::string inhalt((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const Zaehlerstaende gelesen = statistik_lesen(inhalt);
+        EXPECT_EQ(statistik_lesen(statistik_schreiben(gelesen)), gelesen) << eintrag.path();
+        ++dateien;
+    }
+    EXPECT_GT(dateien, 0);
 }
 
 } // namespace

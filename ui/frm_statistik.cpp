@@ -3,6 +3,8 @@
 #include "aussehen.h"
 #include "statistikdatei.h"
 
+#include <QCloseEvent>
+
 #include <cmath>
 
 namespace taku {
@@ -105,6 +107,12 @@ frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWid
 }
 
 void frm_Statistik::paintEvent(QPaintEvent*) { Form_Paint(); }
+
+void frm_Statistik::closeEvent(QCloseEvent* ereignis)
+{
+    geschlossen_ = true;
+    QWidget::closeEvent(ereignis);
+}
 
 void frm_Statistik::Form_Paint()
 {

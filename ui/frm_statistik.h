@@ -33,6 +33,8 @@ public:
     void Form_Paint();
     void cmd_OK_Click();
     void cmd_Loeschen_Click();
+    // Closed through the window system: it is on its way to destruction and is not shown again.
+    bool geschlossen() const { return geschlossen_; }
 
     std::array<QLabel*, 4> lbl_Spiele{};
     std::array<QLabel*, 4> lbl_Anzahl{};
@@ -42,12 +44,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void Bild_paint();
 
     Statistik& statistik_;
     std::function<void(const Speicherergebnis&)> warnen_;
+    bool geschlossen_ = false;
 };
 
 } // namespace taku

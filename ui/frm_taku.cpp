@@ -237,7 +237,7 @@ void frm_TAKU::cmd_verloren_Click()
 
 void frm_TAKU::statistik_zeigen()
 {
-    if (!frm_Statistik_) {
+    if (!frm_Statistik_ || frm_Statistik_->geschlossen()) {
         auto* fenster = new frm_Statistik(statistik_, *this);
         fenster->setSpeicherwarnung([this](const Speicherergebnis& e) { warnen(e); });
         frm_Statistik_ = fenster;

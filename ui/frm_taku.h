@@ -17,6 +17,10 @@
 class QAction;
 
 namespace taku {
+class frm_Statistik;
+}
+
+namespace taku {
 
 class frm_TAKU : public QMainWindow {
 public:
@@ -75,7 +79,7 @@ private:
     Statistik statistik_;
     Malflaeche* oberflaeche_ = nullptr;
     std::vector<QPointer<QWidget>> nebenfenster_; // in load order
-    QPointer<QWidget> frm_Statistik_;
+    QPointer<frm_Statistik> frm_Statistik_;
     bool beendet_ = false;
 };
 

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Fuzzes the statistics file reader with libFuzzer (clang 14) for a bounded time.
+# Usage: scripts/fuzz.sh [seconds=60]. New interesting inputs are added to tests/fuzz/korpus,
+# which the ordinary test suite replays.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SEKUNDEN="${1:-60}"
+AUS="$ROOT/build/fuzz"
+mkdir -p "$AUS" "$ROOT/tests/fuzz/korpus"
+for paket in clang-14 libclang-rt-14-dev; do
+    dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || {
+        echo "installing $paket" >&2
+        sudo_=(); [[ "$(id -u)" -ne 0 ]] && sudo_=(sudo)
+        "${sudo_[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$paket"
+    }
+done
+clang++-14 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -I"$ROOT/statistics" "$ROOT/tests/fuzz/statistik_lesen_fuzz.cpp" "$ROOT/statistics/statistikdatei.cpp" \
+    -o "$AUS/statistik_lesen_fuzz"
+# A scratch corpus gathers everything; only a minimised set goes back into the repository.
+mkdir -p "$AUS/arbeit"
+"$AUS/statistik_lesen_fuzz" -max_total_time="$SEKUNDEN" -max_len=256 -timeout=5 -print_final_stats=1 \
+    "$AUS/arbeit" "$ROOT/tests/fuzz/korpus"
+"$AUS/statistik_lesen_fuzz" -merge=1 "$ROOT/tests/fuzz/korpus" "$AUS/arbeit" 2>&1 | tail -1

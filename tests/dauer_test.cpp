@@ -1,0 +1,96 @@
+// A long seeded run of everything a player can do, with the window checked against the core
+// after every action.
+#include "aussehen.h"
+#include "bildpruefung.h"
+#include "frm_taku.h"
+#include "skriptzufall.h"
+#include "statistikdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <random>
+
+namespace taku {
+namespace {
+
+QColor farbe_fuer(Feldzustand z)
+{
+    switch (z) {
+    case Feldzustand::spieler: return aussehen::feld_spieler;
+    case Feldzustand::wuerfel: return aussehen::feld_wuerfel;
+    case Feldzustand::frei: break;
+    }
+    return aussehen::feld_frei;
+}
+
+::testing::AssertionResult stimmt_ueberein(frm_TAKU& f)
+{
+    const Spielfeld& s = f.spielfeld();
+    for (int n = 0; n < feld_anzahl; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        const bool spieler = s.spieler_steine[i] != LEER, wuerfel = s.wuerfel_steine[i] != LEER;
+        if ((spieler && s.spieler_steine[i] != n) || (wuerfel && s.wuerfel_steine[i] != n))
+            return ::testing::AssertionFailure() << "field " << n << " holds another number";
+        if (spieler && wuerfel)
+            return ::testing::AssertionFailure() << "field " << n << " is in both tables";
+        if (f.cmd_Feld[i]->farbe() != farbe_fuer(s.zustand(n)))
+            return ::testing::AssertionFailure() << "button " << n << " shows the wrong colour";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(DauerTest, TwentyThousandRandomActions_KeepWindowCoreAndFileInStep)
+{
+    QTemporaryDir ordner;
+    test::FesterZufall wuerfel(2009);
+    frm_TAKU fenster(ordner.path(), &wuerfel);
+    fenster.show();
+    std::mt19937 zufall(1975);
+    auto wahl = [&](int bis) { return std::uniform_int_distribution<int>(0, bis - 1)(zufall); };
+
+    for (int aktion = 0; aktion < 20000; ++aktion) {
+        const int art = wahl(100);
+        if (art < 45) {
+            fenster.cmd_Feld[static_cast<std::size_t>(wahl(feld_anzahl))]->click();
+        } else if (art < 85) {
+            fenster.cmd_wuerfeln->click();
+        } else if (art < 93) {
+            (art % 2 ? fenster.cmd_gewonnen : fenster.cmd_verloren)->click();
+            QWidget* statistik = QApplication::activeModalWidget();
+            ASSERT_NE(statistik, nullptr) << "action " << aktion;
+            art % 4 < 2 ? statistik->hide() : (void)statistik->close();
+        } else if (art < 97) {
+            fenster.mnu_neu->trigger();
+        } else {
+            (art % 2 ? fenster.mnu_Regeln : fenster.mnu_TovakWuerfel)->trigger();
+            QWidget* seite = QApplication::activeModalWidget();
+            ASSERT_NE(seite, nullptr) << "action " << aktion;
+            seite->grab();
+            seite->close();
+        }
+        if (aktion % 64 == 0)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(stimmt_ueberein(fenster)) << "after action " << aktion;
+    }
+
+    // What the window shows is what the buttons hold: one look at the pixels at the end.
+    const QImage bild = fenster.oberflaeche().grab().toImage();
+    for (int n = 0; n < feld_anzahl; ++n)
+        EXPECT_EQ(test::farbe_bei(bild, QRectF(aussehen::feld(n)).center()), fenster.cmd_Feld[static_cast<std::size_t>(n)]->farbe()) << n;
+
+    QFile datei(QDir(ordner.path()).filePath(statistik_dateiname));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    const Statistik& s = fenster.statistik();
+    EXPECT_GT(s.gewonnene_partien + s.verlorene_partien, 100);
+    EXPECT_EQ(statistik_lesen(inhalt.toStdString()),
+              (Zaehlerstaende{s.gewonnene_partien, s.verlorene_partien, s.gewonnene_partien + s.verlorene_partien}));
+}
+
+} // namespace
+} // namespace taku
