@@ -5,7 +5,7 @@ TAKU_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 TAKU_PAKETE=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libqt6svg6 fonts-dejavu-core fonts-liberation2
+    qt6-base-dev libqt6svg6 fonts-dejavu-core fonts-liberation2 time
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-apps imagemagick
     desktop-file-utils appstream dpkg-dev file

@@ -36,7 +36,7 @@ for datei in "${ERWARTET[@]}"; do
     grep -qx "./usr/$datei" <<<"$INHALT" || fehler "not in the package: /usr/$datei"
 done
 ABHAENGIG="$(dpkg-deb -f "$PAKET" Depends)"
-for paket in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6; do
+for paket in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
     grep -q "$paket" <<<"$ABHAENGIG" || fehler "Depends lacks $paket: $ABHAENGIG"
 done
 echo "1 passed, 0 failed"

@@ -58,7 +58,10 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
     : spielfeld_(zufall), statistik_(statistik_ordner)
 {
     setWindowTitle(QStringLiteral("TAKU"));
-    setWindowIcon(QIcon(QStringLiteral(":/taku/taku.svg")));
+    QIcon symbol;
+    for (int groesse : {16, 32, 48, 64})
+        symbol.addFile(QStringLiteral(":/taku/%1x%1/apps/taku.png").arg(groesse), QSize(groesse, groesse));
+    setWindowIcon(symbol);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
 

@@ -38,15 +38,22 @@ QColor Zeichenflaeche::hintergrundfarbe() const { return widget_.palette().color
 
 QColor Zeichenflaeche::vordergrundfarbe() const { return widget_.palette().color(widget_.foregroundRole()); }
 
+QRectF Zeichenflaeche::mit_rand(const QRectF& r) const
+{
+    const double rand = zeichenbreite_ + 1.0;
+    return r.normalized().adjusted(-rand, -rand, rand, rand);
+}
+
 template <typename Zeichnen>
-void Zeichenflaeche::zeichne(Zeichnen&& zeichnen)
+void Zeichenflaeche::zeichne(const QRectF& bereich, Zeichnen&& zeichnen)
 {
     // Aliased on purpose: a drawing repeated in the background colour then covers exactly
     // the pixels it coloured, so erasing leaves no fringe.
     if (persistent_) {
         QPainter maler(&bild_);
         zeichnen(maler);
-        widget_.update();
+        // Only the drawn area: the controls on top of the rest need no repaint.
+        widget_.update(bereich.toAlignedRect());
     } else if (paint_maler_) {
         paint_maler_->save();
         paint_maler_->setRenderHint(QPainter::Antialiasing, false);
@@ -58,28 +65,32 @@ void Zeichenflaeche::zeichne(Zeichnen&& zeichnen)
 
 void Zeichenflaeche::linie(double x1, double y1, double x2, double y2, std::optional<QColor> farbe)
 {
-    zeichne([&](QPainter& m) {
+    const QPointF a = abbilden(x1, y1), b = abbilden(x2, y2);
+    zeichne(mit_rand(QRectF(a, b)), [&](QPainter& m) {
         m.setPen(QPen(farbe.value_or(vordergrundfarbe()), zeichenbreite_));
-        m.drawLine(abbilden(x1, y1), abbilden(x2, y2));
+        m.drawLine(a, b);
     });
 }
 
 void Zeichenflaeche::rechteck(double x1, double y1, double x2, double y2, std::optional<QColor> farbe)
 {
-    zeichne([&](QPainter& m) {
+    const QRectF r = QRectF(abbilden(x1, y1), abbilden(x2, y2)).normalized();
+    zeichne(mit_rand(r), [&](QPainter& m) {
         m.setPen(QPen(farbe.value_or(vordergrundfarbe()), zeichenbreite_));
         m.setBrush(fuellstil_ == Fuellstil::ausgefuellt ? QBrush(fuellfarbe_) : QBrush());
-        m.drawRect(QRectF(abbilden(x1, y1), abbilden(x2, y2)).normalized());
+        m.drawRect(r);
     });
 }
 
 void Zeichenflaeche::kreis(double x, double y, double r, std::optional<QColor> farbe)
 {
-    zeichne([&](QPainter& m) {
+    const double radius = r * std::abs(x_pixel_je_einheit());
+    const QPointF mitte = abbilden(x, y);
+    const QRectF kasten(mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius);
+    zeichne(mit_rand(kasten), [&](QPainter& m) {
         m.setPen(QPen(farbe.value_or(vordergrundfarbe()), zeichenbreite_));
         m.setBrush(fuellstil_ == Fuellstil::ausgefuellt ? QBrush(fuellfarbe_) : QBrush());
-        const double radius = r * std::abs(x_pixel_je_einheit());
-        m.drawEllipse(abbilden(x, y), radius, radius);
+        m.drawEllipse(mitte, radius, radius);
     });
 }
 
@@ -87,14 +98,15 @@ void Zeichenflaeche::bogen(double x, double y, double r, const QColor& farbe, do
 {
     constexpr double voll = 2 * std::numbers::pi;
     const double spanne = std::fmod(std::fmod(ende - start, voll) + voll, voll);
-    zeichne([&](QPainter& m) {
+    const double radius = r * std::abs(x_pixel_je_einheit());
+    const QPointF mitte = abbilden(x, y);
+    const QRectF kasten(mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius);
+    zeichne(mit_rand(kasten), [&](QPainter& m) {
         m.setPen(QPen(farbe, zeichenbreite_));
         m.setBrush(QBrush());
-        const double radius = r * std::abs(x_pixel_je_einheit());
-        const QPointF mitte = abbilden(x, y);
         // Qt counts sixteenths of a degree, counter-clockwise on the screen as well.
         auto sechzehntel = [](double bogenmass) { return static_cast<int>(std::lround(bogenmass * 180.0 / std::numbers::pi * 16.0)); };
-        m.drawArc(QRectF(mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius), sechzehntel(start), sechzehntel(spanne));
+        m.drawArc(kasten, sechzehntel(start), sechzehntel(spanne));
     });
 }
 
@@ -106,7 +118,8 @@ void Zeichenflaeche::drucken(const QString& text, std::optional<int> spalte)
         QPointF oben_links = abbilden(position_.x(), position_.y());
         if (spalte && *spalte > 1)
             oben_links.rx() += (*spalte - 1) * metrik.horizontalAdvance(QLatin1Char(' '));
-        zeichne([&](QPainter& m) {
+        const QRectF kasten(oben_links, QSizeF(metrik.horizontalAdvance(text), metrik.height()));
+        zeichne(mit_rand(kasten), [&](QPainter& m) {
             m.setPen(vordergrundfarbe());
             m.setFont(widget_.font());
             m.drawText(QPointF(oben_links.x(), oben_links.y() + metrik.ascent()), text);
@@ -117,7 +130,8 @@ void Zeichenflaeche::drucken(const QString& text, std::optional<int> spalte)
 
 void Zeichenflaeche::loeschen()
 {
-    zeichne([&](QPainter& m) { m.fillRect(QRectF(QPointF(0, 0), widget_.size()), hintergrundfarbe()); });
+    const QRectF alles(QPointF(0, 0), widget_.size());
+    zeichne(alles, [&](QPainter& m) { m.fillRect(alles, hintergrundfarbe()); });
     position_ = skala_ ? QPointF((*skala_)[0], (*skala_)[1]) : QPointF(0, 0);
 }
 

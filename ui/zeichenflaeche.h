@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -62,8 +63,11 @@ public:
     void malen(QPainter& maler, const std::function<void()>& paint_handler);
 
 private:
+    // Runs the drawing on the retained image or the paint's painter; bereich (logical pixels)
+    // is what a persistent surface then repaints.
     template <typename Zeichnen>
-    void zeichne(Zeichnen&& zeichnen);
+    void zeichne(const QRectF& bereich, Zeichnen&& zeichnen);
+    QRectF mit_rand(const QRectF& r) const;
     QPointF abbilden(double x, double y) const;
     double x_pixel_je_einheit() const;
     double y_pixel_je_einheit() const;

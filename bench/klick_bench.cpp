@@ -1,0 +1,53 @@
+// A field click through the window system to the repainted button, offscreen.
+#include "frm_taku.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void BM_feldklick(benchmark::State& state)
+{
+    QTemporaryDir ordner;
+    taku::frm_TAKU fenster(ordner.path());
+    fenster.show();
+    if (!QTest::qWaitForWindowExposed(&fenster))
+        state.SkipWithError("the window was not exposed");
+    QCoreApplication::processEvents();
+    int naechstes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh board now and then, and always the player to move on a free field.
+        if (naechstes == taku::feld_anzahl) {
+            fenster.mnu_neu->trigger();
+            QCoreApplication::processEvents();
+            naechstes = 0;
+        }
+        fenster.spielfeld().setzen_erlaubt = true;
+        while (fenster.spielfeld().zustand(naechstes) != taku::Feldzustand::frei)
+            ++naechstes;
+        QPushButton* knopf = fenster.cmd_Feld[static_cast<std::size_t>(naechstes++)];
+        const QPoint mitte = knopf->mapTo(&fenster, knopf->rect().center());
+        state.ResumeTiming();
+
+        QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, {}, mitte);
+        QCoreApplication::processEvents(); // the repaint of the button
+    }
+}
+BENCHMARK(BM_feldklick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

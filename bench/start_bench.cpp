@@ -1,0 +1,45 @@
+// Starts a window and quits at its first paint: "taku" for the real main window, "leer" for a
+// bare Qt window of the same size, the floor to compare with. Run by scripts/start_bench.sh.
+#include "frm_taku.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Quits the application once the watched widget has painted.
+class ErsterPaint : public QObject {
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const bool taku = argc > 1 && std::strcmp(argv[1], "taku") == 0;
+    ErsterPaint beobachter;
+    std::unique_ptr<QWidget> fenster;
+    if (taku) {
+        auto haupt = std::make_unique<taku::frm_TAKU>(QDir::currentPath());
+        haupt->oberflaeche().installEventFilter(&beobachter);
+        fenster = std::move(haupt);
+    } else {
+        fenster = std::make_unique<QWidget>();
+        fenster->setWindowTitle(QStringLiteral("TAKU"));
+        fenster->resize(526, 545 + 22);
+        fenster->installEventFilter(&beobachter);
+    }
+    fenster->show();
+    return app.exec();
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Start-up: the real main window against a bare Qt window of the same size, each started and
+# quit at its first paint under Xvfb, in turn. Prints the median wall time and peak memory of
+# each and the ratios. Usage: scripts/start_bench.sh [runs=15] (after ./test.sh or ./play.sh built it)
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$ROOT/scripts/xvfb_hilfen.sh"
+LAEUFE="${1:-15}"
+PROGRAMM="$ROOT/build/default/bench/start_bench"
+[[ -x "$PROGRAMM" ]] || { echo "build first: $PROGRAMM is missing" >&2; exit 1; }
+ARBEIT="$(mktemp -d)"
+trap 'kill "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+xvfb_starten
+cd "$ARBEIT"
+export QT_QPA_PLATFORM=xcb
+
+messen() { # prints "milliseconds kilobytes"
+    local anfang ende
+    anfang=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$ARBEIT/rss" "$PROGRAMM" "$1" 2>/dev/null
+    ende=$(date +%s%N)
+    echo "$(((ende - anfang) / 1000000)) $(cat "$ARBEIT/rss")"
+}
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+messen leer >/dev/null # warm the caches
+for _ in $(seq "$LAEUFE"); do
+    messen taku >>"$ARBEIT/taku.txt"
+    messen leer >>"$ARBEIT/leer.txt"
+done
+declare -A Z S
+for art in taku leer; do
+    Z[$art]="$(cut -d' ' -f1 "$ARBEIT/$art.txt" | median)"
+    S[$art]="$(cut -d' ' -f2 "$ARBEIT/$art.txt" | median)"
+done
+printf '%-12s %10s %12s\n' window "median ms" "peak KiB"
+printf '%-12s %10s %12s\n' TAKU "${Z[taku]}" "${S[taku]}" "bare Qt" "${Z[leer]}" "${S[leer]}"
+awk -v zt="${Z[taku]}" -v zl="${Z[leer]}" -v st="${S[taku]}" -v sl="${S[leer]}" \
+    'BEGIN { printf "ratio: time %.2f, memory %.2f (goal: at most 1.3 each)\n", zt / zl, st / sl }'
