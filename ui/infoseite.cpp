@@ -33,11 +33,28 @@ QWidget* seite(QWidget* eltern, const QString& titel, const QColor& hintergrund,
     return fenster;
 }
 
+// The closing lines both pages share: where to find more games, the books, the greeting.
+QStringList schluss_zeilen()
+{
+    return {
+        QStringLiteral("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf ") + QString::fromUtf8(netzadresse),
+        QStringLiteral("Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und beinharte"),
+        QStringLiteral("Strategie-Spiele"),
+        QString(),
+        QStringLiteral("91 Spiele samt Tovak'scher Würfel finden Sie in dem Buch:"),
+        QString::fromUtf8(buch_zeile),
+        QString::fromUtf8(zweites_buch_zeile),
+        QString(),
+        QString::fromUtf8(gruss_zeile),
+        QString(),
+    };
+}
+
 } // namespace
 
 const QStringList& regeln_zeilen()
 {
-    static const QStringList zeilen{
+    static const QStringList zeilen = QStringList{
         QString(),
         QStringLiteral("Spielregeln für das Spiel TAKU") + QString(34, QLatin1Char(' ')) + QStringLiteral("Erfunden: 2.3.2009"),
         QString(),
@@ -64,23 +81,13 @@ const QStringList& regeln_zeilen()
         QString(),
         QStringLiteral("Die Wahrscheinlichkeit für die Würfel ein bestimmtes Feld zu besetzen beträgt 1/27"),
         QString(),
-        QStringLiteral("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf ") + QString::fromUtf8(netzadresse),
-        QStringLiteral("Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und beinharte"),
-        QStringLiteral("Strategie-Spiele"),
-        QString(),
-        QStringLiteral("91 Spiele samt Tovak'scher Würfel finden Sie in dem Buch:"),
-        QString::fromUtf8(buch_zeile),
-        QString::fromUtf8(zweites_buch_zeile),
-        QString(),
-        QString::fromUtf8(gruss_zeile),
-        QString(),
-    };
+    } + schluss_zeilen();
     return zeilen;
 }
 
 const QStringList& tvk_zeilen()
 {
-    static const QStringList zeilen{
+    static const QStringList zeilen = QStringList{
         QString(),
         QStringLiteral("Die Tovak'schen Würfel:") + QString(43, QLatin1Char(' ')) + QStringLiteral("Erfunden 1975"),
         QString(),
@@ -99,17 +106,7 @@ const QStringList& tvk_zeilen()
         QStringLiteral("um 1/36 weniger als 1/3."),
         QStringLiteral("Die Wahrscheinlichkeit eine bestimmte Zahl doppelt zu erhalten beträgt 1/36."),
         QString(),
-        QStringLiteral("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf ") + QString::fromUtf8(netzadresse),
-        QStringLiteral("Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und beinharte"),
-        QStringLiteral("Strategie-Spiele"),
-        QString(),
-        QStringLiteral("91 Spiele samt Tovak'scher Würfel finden Sie in dem Buch:"),
-        QString::fromUtf8(buch_zeile),
-        QString::fromUtf8(zweites_buch_zeile),
-        QString(),
-        QString::fromUtf8(gruss_zeile),
-        QString(),
-    };
+    } + schluss_zeilen();
     return zeilen;
 }
 
