@@ -13,6 +13,10 @@ constexpr QRect twips(int links, int oben, int breite, int hoehe)
     return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
 }
 
+// A fixed single border: caption and close button, no minimise or maximise button.
+constexpr Qt::WindowFlags fester_rahmen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // "MS Sans Serif" where it exists, else the system's sans-serif font.
 QFont ms_sans_serif(double punkt, bool fett);
 

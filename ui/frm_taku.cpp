@@ -62,8 +62,7 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
     for (int groesse : {16, 32, 48, 64})
         symbol.addFile(QStringLiteral(":/taku/%1x%1/apps/taku.png").arg(groesse), QSize(groesse, groesse));
     setWindowIcon(symbol);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(aussehen::fester_rahmen);
 
     oberflaeche_ = new Malflaeche(aussehen::hauptfenster_hintergrund, this);
     oberflaeche_->setFixedSize(aussehen::hauptfenster_breite / 15, aussehen::hauptfenster_hoehe / 15);

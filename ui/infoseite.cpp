@@ -17,8 +17,7 @@ constexpr const char* gruss_zeile = "Viel Vergnügen wünscht Ihnen Max Musterma
 QWidget* seite(QWidget* eltern, const QString& titel, const QColor& hintergrund, int breite, int hoehe, const QStringList& zeilen)
 {
     auto* fenster = new Malflaeche(hintergrund, eltern);
-    fenster->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowCloseButtonHint);
+    fenster->setWindowFlags(aussehen::fester_rahmen);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(titel);
     fenster->setFixedSize(breite / 15, hoehe / 15);
