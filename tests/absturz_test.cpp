@@ -20,30 +20,37 @@ TEST(AbsturzTest, SavesKilledAtRandomMoments_LeaveACompleteFileThatTheNextStartR
     QTemporaryDir ordner;
     const QString pfad = QDir(ordner.path()).filePath(statistik_dateiname);
     std::mt19937 zufall(4711);
-    std::uniform_int_distribution<int> wartezeit_us(0, 20000);
+    std::uniform_int_distribution<int> wartezeit_us(0, 5000);
     std::int64_t gesehen = -1;
-    int geaendert = 0;
 
     for (int runde = 0; runde < 150; ++runde) {
+        int bereit[2];
+        ASSERT_EQ(pipe(bereit), 0);
         const pid_t kind = fork();
         ASSERT_NE(kind, -1);
         if (kind == 0) {
-            // The child counts wins from what the file holds and saves each one, until killed.
+            // The child counts games from what the file holds and saves each one, until killed;
+            // it reports after its first save, so every kill lands among later saves.
             Statistik s(ordner.path());
             s.statistik_laden();
+            s.gewonnen();
+            const char zeichen = 1;
+            (void)!write(bereit[1], &zeichen, 1);
             for (;;) {
-                s.gewonnen();
                 s.verloren();
+                s.gewonnen();
             }
         }
+        close(bereit[1]);
+        char zeichen = 0;
+        ASSERT_EQ(read(bereit[0], &zeichen, 1), 1) << "the child did not save";
+        close(bereit[0]);
         usleep(static_cast<useconds_t>(wartezeit_us(zufall)));
         kill(kind, SIGKILL);
         int status = 0;
         waitpid(kind, &status, 0);
 
         QFile f(pfad);
-        if (!f.exists())
-            continue; // killed before the very first save finished
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray inhalt = f.readAll();
         Statistik danach(ordner.path());
@@ -52,11 +59,9 @@ TEST(AbsturzTest, SavesKilledAtRandomMoments_LeaveACompleteFileThatTheNextStartR
         // Whole records only: exactly what a save of these counters writes.
         const QByteArray erwartet = QByteArray::number(g) + "\r\n" + QByteArray::number(v) + "\r\n" + QByteArray::number(g + v) + "\r\n";
         ASSERT_EQ(inhalt, erwartet) << "round " << runde;
-        ASSERT_GE(g + v, gesehen) << "a count was lost in round " << runde;
-        geaendert += g + v > gesehen ? 1 : 0;
+        ASSERT_GT(g + v, gesehen) << "a count was lost in round " << runde;
         gesehen = g + v;
     }
-    EXPECT_GT(geaendert, 30) << "the children must really have saved";
 }
 
 } // namespace
