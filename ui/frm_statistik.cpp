@@ -2,6 +2,7 @@
 
 #include "aussehen.h"
 #include "statistikdatei.h"
+#include "steuerelemente.h"
 
 #include <QCloseEvent>
 
@@ -10,30 +11,6 @@
 namespace taku {
 
 namespace {
-
-QLabel* beschriftung(QWidget* eltern, const QRect& ort, const QString& text, std::optional<QColor> textfarbe = {})
-{
-    auto* l = new QLabel(text, eltern);
-    l->setGeometry(ort);
-    l->setFont(aussehen::ms_sans_serif(12, false));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (textfarbe) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, *textfarbe);
-        l->setPalette(p);
-    }
-    return l;
-}
-
-QPushButton* knopf(QWidget* eltern, const QRect& ort, const QString& text)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setGeometry(ort);
-    // Neither button is the window's default or cancel button: Enter and Escape press nothing.
-    k->setAutoDefault(false);
-    k->setDefault(false);
-    return k;
-}
 
 void text_setzen(QLabel* l, const QString& text)
 {
@@ -75,24 +52,28 @@ frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWid
     resize(5970 / 15, 2985 / 15);
 
     const QColor rot(255, 0, 0), blau(0, 0, 255);
-    lbl_Spiele[0] = beschriftung(this, twips(120, 240, 1215, 255), QStringLiteral("gewonnen"), rot);
+    const QFont schrift = aussehen::ms_sans_serif(12, false);
+    const Qt::Alignment links = Qt::AlignLeft | Qt::AlignTop;
+    const QString spiele[] = {QStringLiteral("gewonnen"), QStringLiteral("verloren"), QStringLiteral("Spiele"), QStringLiteral("Prozent")};
+    const int oben[] = {240, 600, 960, 1560};
+    const int spiele_breite[] = {1215, 1215, 1335, 1335};
+    for (std::size_t i = 0; i < 4; ++i) {
+        lbl_Spiele[i] = beschriftung(this, twips(120, oben[i], spiele_breite[i], 255), schrift, links, spiele[i]);
+        lbl_Anzahl[i] = beschriftung(this, twips(1680, oben[i], 855, 255), schrift, links, QStringLiteral("Anzahl"));
+    }
+    for (QLabel* l : {lbl_Spiele[0], lbl_Anzahl[0]})
+        palettenfarbe_setzen(l, QPalette::WindowText, rot);
+    for (QLabel* l : {lbl_Spiele[1], lbl_Anzahl[1]})
+        palettenfarbe_setzen(l, QPalette::WindowText, blau);
     lbl_Spiele[0]->setAutoFillBackground(true);
-    QPalette grau = lbl_Spiele[0]->palette();
-    grau.setColor(QPalette::Window, QColor(224, 224, 224));
-    lbl_Spiele[0]->setPalette(grau);
-    lbl_Spiele[1] = beschriftung(this, twips(120, 600, 1215, 255), QStringLiteral("verloren"), blau);
-    lbl_Spiele[2] = beschriftung(this, twips(120, 960, 1335, 255), QStringLiteral("Spiele"));
-    lbl_Spiele[3] = beschriftung(this, twips(120, 1560, 1335, 255), QStringLiteral("Prozent"));
-    const int anzahl_oben[] = {240, 600, 960, 1560};
-    const std::optional<QColor> anzahl_farbe[] = {rot, blau, {}, {}};
-    for (std::size_t i = 0; i < lbl_Anzahl.size(); ++i)
-        lbl_Anzahl[i] = beschriftung(this, twips(1680, anzahl_oben[i], 855, 255), QStringLiteral("Anzahl"), anzahl_farbe[i]);
+    palettenfarbe_setzen(lbl_Spiele[0], QPalette::Window, QColor(224, 224, 224));
 
     Bild = new Malflaeche(QColor(128, 255, 255), this);
     Bild->setGeometry(twips(2880, 240, 2775, 2295));
     Bild->setFocusPolicy(Qt::StrongFocus);
     Bild->paint_handler_setzen([this] { Bild_paint(); });
 
+    // Neither button is the window's default or cancel button: Enter and Escape press nothing.
     cmd_OK = knopf(this, twips(120, 2160, 975, 375), QStringLiteral("OK"));
     connect(cmd_OK, &QPushButton::clicked, this, &frm_Statistik::cmd_OK_Click);
     cmd_loeschen = knopf(this, twips(1200, 2160, 975, 375), QStringLiteral("Löschen"));

@@ -3,6 +3,7 @@
 #include "aussehen.h"
 #include "frm_statistik.h"
 #include "infoseite.h"
+#include "steuerelemente.h"
 #include "zeichnungen.h"
 
 #include <algorithm>
@@ -15,44 +16,6 @@
 #include <QMessageBox>
 
 namespace taku {
-
-namespace {
-
-QLineEdit* textfeld(QWidget* eltern, const QRect& ort, const QColor& hintergrund)
-{
-    auto* feld = new QLineEdit(eltern);
-    feld->setGeometry(ort);
-    feld->setFont(aussehen::ms_sans_serif(13.5, true));
-    feld->setAlignment(Qt::AlignCenter);
-    feld->setTextMargins(0, 0, 0, 0);
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Base, hintergrund);
-    p.setColor(QPalette::Text, Qt::black);
-    feld->setPalette(p);
-    return feld;
-}
-
-QLabel* wertanzeige(QWidget* eltern, const QRect& ort)
-{
-    auto* anzeige = new QLabel(eltern);
-    anzeige->setGeometry(ort);
-    anzeige->setFont(aussehen::ms_sans_serif(13.5, true));
-    anzeige->setAlignment(Qt::AlignCenter);
-    anzeige->setAutoFillBackground(true);
-    QPalette p = anzeige->palette();
-    p.setColor(QPalette::Window, aussehen::hauptfenster_hintergrund);
-    anzeige->setPalette(p);
-    return anzeige;
-}
-
-void textfarbe_setzen(QLabel* anzeige, const QColor& farbe)
-{
-    QPalette p = anzeige->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    anzeige->setPalette(p);
-}
-
-} // namespace
 
 frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
     : spielfeld_(zufall), statistik_(statistik_ordner)
@@ -81,6 +44,7 @@ frm_TAKU::~frm_TAKU() = default;
 void frm_TAKU::steuerelemente_anlegen()
 {
     using aussehen::twips;
+    const QFont fett = aussehen::ms_sans_serif(13.5, true);
     for (int n = 0; n < feld_anzahl; ++n) {
         auto* knopf = new Farbknopf(aussehen::feld_frei, {}, oberflaeche_);
         knopf->setGeometry(aussehen::feld(n));
@@ -90,13 +54,12 @@ void frm_TAKU::steuerelemente_anlegen()
         cmd_Feld[static_cast<std::size_t>(n)] = knopf;
     }
 
-    txt_ged_Zahl = textfeld(oberflaeche_, twips(1200, 6000, 495, 480), aussehen::ged_zahl_hintergrund);
+    txt_ged_Zahl = textfeld(oberflaeche_, twips(1200, 6000, 495, 480), fett, aussehen::ged_zahl_hintergrund);
     txt_ged_Zahl->setAccessibleName(QStringLiteral("Gedrückte Zahl"));
-    cmd_wuerfeln = new QPushButton(QStringLiteral("Würfeln"), oberflaeche_);
-    cmd_wuerfeln->setGeometry(twips(1920, 6000, 1335, 495));
+    cmd_wuerfeln = knopf(oberflaeche_, twips(1920, 6000, 1335, 495), QStringLiteral("Würfeln"));
     connect(cmd_wuerfeln, &QPushButton::clicked, this, &frm_TAKU::cmd_wuerfeln_Click);
     for (int k = 0; k < 3; ++k) {
-        QLineEdit* wurf = textfeld(oberflaeche_, twips(4320 + 840 * k, 6000, 495, 495), aussehen::wurf_hintergrund);
+        QLineEdit* wurf = textfeld(oberflaeche_, twips(4320 + 840 * k, 6000, 495, 495), fett, aussehen::wurf_hintergrund);
         wurf->setAccessibleName(QStringLiteral("Wurf %1").arg(k + 1));
         txt_Wurf[static_cast<std::size_t>(k)] = wurf;
     }
@@ -109,7 +72,9 @@ void frm_TAKU::steuerelemente_anlegen()
     connect(cmd_verloren, &QPushButton::clicked, this, &frm_TAKU::cmd_verloren_Click);
 
     for (int k = 0; k < 3; ++k) {
-        QLabel* wert = wertanzeige(oberflaeche_, twips(1200 + 480 * k, 7200, 375, 375));
+        QLabel* wert = beschriftung(oberflaeche_, twips(1200 + 480 * k, 7200, 375, 375), fett, Qt::AlignCenter);
+        wert->setAutoFillBackground(true);
+        palettenfarbe_setzen(wert, QPalette::Window, aussehen::hauptfenster_hintergrund);
         wert->setAccessibleName(QStringLiteral("Würfel %1").arg(k + 1));
         lbl_w[static_cast<std::size_t>(k)] = wert;
     }
@@ -219,7 +184,7 @@ void frm_TAKU::cmd_wuerfeln_Click()
         wuerfel_zeichnen(f, spielfeld_.wurf[k], aussehen::wuerfel_x[k - 1], aussehen::wuerfel_y, aussehen::wuerfel_farben[k - 1]);
     for (int k = 1; k <= 3; ++k) {
         QLabel* anzeige = lbl_w[static_cast<std::size_t>(k - 1)];
-        textfarbe_setzen(anzeige, aussehen::wuerfel_farben[k - 1]);
+        palettenfarbe_setzen(anzeige, QPalette::WindowText, aussehen::wuerfel_farben[k - 1]);
         anzeige->setText(QString::number(spielfeld_.wurf[k]));
     }
     spielfeld_.gezeigter_wurf = spielfeld_.wurf;
