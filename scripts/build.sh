@@ -7,7 +7,7 @@ TAKU_PAKETE=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libqt6svg6 fonts-dejavu-core fonts-liberation2 time
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-apps imagemagick
+    xvfb xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file
 )
 
