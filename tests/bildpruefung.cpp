@@ -11,6 +11,12 @@ QColor farbe_bei(const QImage& bild, QPointF logisch)
     return bild.pixelColor(static_cast<int>(std::floor(logisch.x() * d)), static_cast<int>(std::floor(logisch.y() * d)));
 }
 
+QRect geraet(const QImage& bild, const QRect& logisch)
+{
+    const qreal d = bild.devicePixelRatio();
+    return QRect(logisch.topLeft() * d, logisch.size() * d);
+}
+
 bool farbe_nahe_twips(const QImage& bild, QPointF twips, const QColor& farbe, double toleranz)
 {
     const qreal d = bild.devicePixelRatio();

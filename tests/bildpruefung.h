@@ -14,6 +14,9 @@ QColor farbe_bei(const QImage& bild, QPointF logisch);
 // Whether the colour occurs within toleranz logical pixels of a point given in twips.
 bool farbe_nahe_twips(const QImage& bild, QPointF twips, const QColor& farbe, double toleranz = 1.0);
 
+// A rectangle given in logical pixels, in the image's device pixels.
+QRect geraet(const QImage& bild, const QRect& logisch);
+
 // The number of 8-connected areas of exactly this colour inside a rectangle of device pixels.
 int flaechen_zaehlen(const QImage& bild, const QRect& geraet, const QColor& farbe);
 

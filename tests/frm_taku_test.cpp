@@ -62,9 +62,8 @@ protected:
     // Pips and frame of die face k (0..2) in its colour: connected areas inside the frame.
     int augen(const QImage& b, int k, const QColor& farbe)
     {
-        const qreal d = b.devicePixelRatio();
         const QRect innen = aussehen::twips(aussehen::wuerfel_x[k] + 210, aussehen::wuerfel_y + 210, 330, 330);
-        return test::flaechen_zaehlen(b, QRect(innen.topLeft() * d, innen.size() * d), farbe);
+        return test::flaechen_zaehlen(b, test::geraet(b, innen), farbe);
     }
 
     QTemporaryDir ordner;
@@ -192,8 +191,7 @@ TEST_F(FrmTakuTest, Start_ShowsAFreeBoardEmptyTextsFocusOnField0AndRefusesTheDic
     EXPECT_TRUE(fenster->txt_Wurf[0]->text().isEmpty());
     EXPECT_TRUE(fenster->spielfeld().setzen_erlaubt);
     const QRect gesicht_bereich = aussehen::twips(1200, 6600, 1500, 1000); // faces and their values
-    const qreal d = b.devicePixelRatio();
-    const QRect geraet(gesicht_bereich.topLeft() * d, gesicht_bereich.size() * d);
+    const QRect geraet = test::geraet(b, gesicht_bereich);
     EXPECT_EQ(bild().copy(geraet), b.copy(geraet));
 }
 

@@ -46,10 +46,10 @@ TEST(ZeichenflaecheTest, UpwardScale_PutsTheOriginBottomLeftAndArcsRunCounterClo
     f.bogen(0.5, 0.5, 0.3, blau, 0, std::numbers::pi / 2);
     const QImage& bild = f.bild();
     // On the screen, counter-clockwise from the right goes up: the upper right quadrant.
-    EXPECT_EQ(test::flaechen_zaehlen(bild, QRect(QPoint(50, 0) * bild.devicePixelRatio(), QSize(50, 50) * bild.devicePixelRatio()), blau), 1);
+    EXPECT_EQ(test::flaechen_zaehlen(bild, test::geraet(bild, QRect(50, 0, 50, 50)), blau), 1);
     for (const QPoint ecke : {QPoint(0, 0), QPoint(0, 50), QPoint(50, 50)}) {
         const QRect viertel = QRect(ecke + QPoint(2, 2), QSize(46, 46));
-        EXPECT_EQ(test::flaechen_zaehlen(bild, QRect(viertel.topLeft() * bild.devicePixelRatio(), viertel.size() * bild.devicePixelRatio()), blau), 0)
+        EXPECT_EQ(test::flaechen_zaehlen(bild, test::geraet(bild, viertel), blau), 0)
             << "quadrant at " << ecke.x() << "," << ecke.y();
     }
 }

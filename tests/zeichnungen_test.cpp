@@ -22,11 +22,6 @@ protected:
         flaeche.flaeche().persistenz_einschalten();
     }
     const QImage& bild() { return flaeche.flaeche().bild(); }
-    QRect geraet(int links, int oben, int breite, int hoehe)
-    {
-        const qreal d = bild().devicePixelRatio();
-        return QRect(QPoint(links, oben) * d, QSize(breite, hoehe) * d);
-    }
 
     Malflaeche flaeche{gruen};
 };
