@@ -1,14 +1,14 @@
 #include "malflaeche.h"
 
+#include "steuerelemente.h"
+
 #include <QPainter>
 
 namespace taku {
 
 Malflaeche::Malflaeche(const QColor& hintergrund, QWidget* eltern) : QWidget(eltern), flaeche_(*this)
 {
-    QPalette palette = this->palette();
-    palette.setColor(backgroundRole(), hintergrund);
-    setPalette(palette);
+    palettenfarbe_setzen(this, backgroundRole(), hintergrund);
     // The window system clears the area to the background before every paint.
     setAutoFillBackground(true);
 }

@@ -1,5 +1,6 @@
 #include "zeichenflaeche.h"
 
+#include <QBrush>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
@@ -27,12 +28,26 @@ double Zeichenflaeche::y_pixel_je_einheit() const
     return widget_.height() / ((*skala_)[3] - (*skala_)[1]);
 }
 
+QPointF Zeichenflaeche::ursprung() const { return skala_ ? QPointF((*skala_)[0], (*skala_)[1]) : QPointF(0, 0); }
+
 QPointF Zeichenflaeche::abbilden(double x, double y) const
 {
-    const double links = skala_ ? (*skala_)[0] : 0.0;
-    const double oben = skala_ ? (*skala_)[1] : 0.0;
-    return {(x - links) * x_pixel_je_einheit(), (y - oben) * y_pixel_je_einheit()};
+    return {(x - ursprung().x()) * x_pixel_je_einheit(), (y - ursprung().y()) * y_pixel_je_einheit()};
 }
+
+QRectF Zeichenflaeche::kreis_kasten(double x, double y, double r) const
+{
+    const double radius = r * std::abs(x_pixel_je_einheit());
+    const QPointF mitte = abbilden(x, y);
+    return {mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius};
+}
+
+QPen Zeichenflaeche::stift(const std::optional<QColor>& farbe) const
+{
+    return QPen(farbe.value_or(vordergrundfarbe()), zeichenbreite_);
+}
+
+QBrush Zeichenflaeche::pinsel() const { return fuellstil_ == Fuellstil::ausgefuellt ? QBrush(fuellfarbe_) : QBrush(); }
 
 QColor Zeichenflaeche::hintergrundfarbe() const { return widget_.palette().color(widget_.backgroundRole()); }
 
@@ -67,7 +82,7 @@ void Zeichenflaeche::linie(double x1, double y1, double x2, double y2, std::opti
 {
     const QPointF a = abbilden(x1, y1), b = abbilden(x2, y2);
     zeichne(mit_rand(QRectF(a, b)), [&](QPainter& m) {
-        m.setPen(QPen(farbe.value_or(vordergrundfarbe()), zeichenbreite_));
+        m.setPen(stift(farbe));
         m.drawLine(a, b);
     });
 }
@@ -76,21 +91,19 @@ void Zeichenflaeche::rechteck(double x1, double y1, double x2, double y2, std::o
 {
     const QRectF r = QRectF(abbilden(x1, y1), abbilden(x2, y2)).normalized();
     zeichne(mit_rand(r), [&](QPainter& m) {
-        m.setPen(QPen(farbe.value_or(vordergrundfarbe()), zeichenbreite_));
-        m.setBrush(fuellstil_ == Fuellstil::ausgefuellt ? QBrush(fuellfarbe_) : QBrush());
+        m.setPen(stift(farbe));
+        m.setBrush(pinsel());
         m.drawRect(r);
     });
 }
 
 void Zeichenflaeche::kreis(double x, double y, double r, std::optional<QColor> farbe)
 {
-    const double radius = r * std::abs(x_pixel_je_einheit());
-    const QPointF mitte = abbilden(x, y);
-    const QRectF kasten(mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius);
+    const QRectF kasten = kreis_kasten(x, y, r);
     zeichne(mit_rand(kasten), [&](QPainter& m) {
-        m.setPen(QPen(farbe.value_or(vordergrundfarbe()), zeichenbreite_));
-        m.setBrush(fuellstil_ == Fuellstil::ausgefuellt ? QBrush(fuellfarbe_) : QBrush());
-        m.drawEllipse(mitte, radius, radius);
+        m.setPen(stift(farbe));
+        m.setBrush(pinsel());
+        m.drawEllipse(kasten);
     });
 }
 
@@ -98,11 +111,9 @@ void Zeichenflaeche::bogen(double x, double y, double r, const QColor& farbe, do
 {
     constexpr double voll = 2 * std::numbers::pi;
     const double spanne = std::fmod(std::fmod(ende - start, voll) + voll, voll);
-    const double radius = r * std::abs(x_pixel_je_einheit());
-    const QPointF mitte = abbilden(x, y);
-    const QRectF kasten(mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius);
+    const QRectF kasten = kreis_kasten(x, y, r);
     zeichne(mit_rand(kasten), [&](QPainter& m) {
-        m.setPen(QPen(farbe, zeichenbreite_));
+        m.setPen(stift(farbe));
         m.setBrush(QBrush());
         // Qt counts sixteenths of a degree, counter-clockwise on the screen as well.
         auto sechzehntel = [](double bogenmass) { return static_cast<int>(std::lround(bogenmass * 180.0 / std::numbers::pi * 16.0)); };
@@ -113,7 +124,6 @@ void Zeichenflaeche::bogen(double x, double y, double r, const QColor& farbe, do
 void Zeichenflaeche::drucken(const QString& text, std::optional<int> spalte)
 {
     const QFontMetricsF metrik(widget_.font());
-    const double links = skala_ ? (*skala_)[0] : 0.0;
     if (!text.isEmpty()) {
         QPointF oben_links = abbilden(position_.x(), position_.y());
         if (spalte && *spalte > 1)
@@ -125,14 +135,14 @@ void Zeichenflaeche::drucken(const QString& text, std::optional<int> spalte)
             m.drawText(QPointF(oben_links.x(), oben_links.y() + metrik.ascent()), text);
         });
     }
-    position_ = {links, position_.y() + metrik.height() / y_pixel_je_einheit()};
+    position_ = {ursprung().x(), position_.y() + metrik.height() / y_pixel_je_einheit()};
 }
 
 void Zeichenflaeche::loeschen()
 {
     const QRectF alles(QPointF(0, 0), widget_.size());
     zeichne(alles, [&](QPainter& m) { m.fillRect(alles, hintergrundfarbe()); });
-    position_ = skala_ ? QPointF((*skala_)[0], (*skala_)[1]) : QPointF(0, 0);
+    position_ = ursprung();
 }
 
 void Zeichenflaeche::persistenz_einschalten()

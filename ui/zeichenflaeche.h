@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -68,7 +69,12 @@ private:
     template <typename Zeichnen>
     void zeichne(const QRectF& bereich, Zeichnen&& zeichnen);
     QRectF mit_rand(const QRectF& r) const;
+    // The user coordinates of the top-left corner.
+    QPointF ursprung() const;
     QPointF abbilden(double x, double y) const;
+    QRectF kreis_kasten(double x, double y, double r) const;
+    QPen stift(const std::optional<QColor>& farbe) const;
+    QBrush pinsel() const;
     double x_pixel_je_einheit() const;
     double y_pixel_je_einheit() const;
 
