@@ -28,7 +28,7 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
     setWindowFlags(aussehen::fester_rahmen);
 
     oberflaeche_ = new Malflaeche(aussehen::hauptfenster_hintergrund, this);
-    oberflaeche_->setFixedSize(aussehen::hauptfenster_breite / 15, aussehen::hauptfenster_hoehe / 15);
+    oberflaeche_->setFixedSize(aussehen::twips(0, 0, aussehen::hauptfenster_breite, aussehen::hauptfenster_hoehe).size());
     oberflaeche_->paint_handler_setzen([this] { Form_Paint(); });
     setCentralWidget(oberflaeche_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -80,14 +80,10 @@ void frm_TAKU::steuerelemente_anlegen()
     }
 
     // Tab order: the board in field order, then the controls below it; labels take no focus.
-    QWidget* vorher = cmd_Feld[0];
-    for (QWidget* w : std::initializer_list<QWidget*>{cmd_wuerfeln, txt_ged_Zahl, txt_Wurf[0], txt_Wurf[1], txt_Wurf[2], cmd_gewonnen, cmd_verloren}) {
-        setTabOrder(vorher, w);
-        vorher = w;
-    }
-    for (int n = 1; n < feld_anzahl; ++n)
-        setTabOrder(cmd_Feld[static_cast<std::size_t>(n - 1)], cmd_Feld[static_cast<std::size_t>(n)]);
-    setTabOrder(cmd_Feld[feld_anzahl - 1], cmd_wuerfeln);
+    std::vector<QWidget*> reihenfolge(cmd_Feld.begin(), cmd_Feld.end());
+    reihenfolge.insert(reihenfolge.end(), {cmd_wuerfeln, txt_ged_Zahl, txt_Wurf[0], txt_Wurf[1], txt_Wurf[2], cmd_gewonnen, cmd_verloren});
+    for (std::size_t i = 1; i < reihenfolge.size(); ++i)
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
     cmd_Feld[0]->setFocus();
 }
 
