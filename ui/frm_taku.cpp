@@ -35,7 +35,7 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
 
     steuerelemente_anlegen();
     menue_anlegen();
-    nebenfenster_.emplace_back(this);
+    geladen(this);
     Form_Load();
 }
 
@@ -204,7 +204,7 @@ void frm_TAKU::statistik_zeigen()
         auto* fenster = new frm_Statistik(statistik_, *this);
         fenster->setSpeicherwarnung([this](const Speicherergebnis& e) { warnen(e); });
         frm_Statistik_ = fenster;
-        nebenfenster_.emplace_back(fenster);
+        geladen(fenster);
     }
     modal_zeigen(frm_Statistik_);
 }
@@ -217,16 +217,23 @@ void frm_TAKU::mnu_neu_Click()
 
 void frm_TAKU::mnu_Regeln_Click()
 {
-    auto* fenster = frm_Regeln(this);
-    nebenfenster_.emplace_back(fenster);
+    QWidget* fenster = frm_Regeln(this);
+    geladen(fenster);
     modal_zeigen(fenster);
 }
 
 void frm_TAKU::mnu_TovakWuerfel_Click()
 {
-    auto* fenster = frm_TVK(this);
-    nebenfenster_.emplace_back(fenster);
+    QWidget* fenster = frm_TVK(this);
+    geladen(fenster);
     modal_zeigen(fenster);
+}
+
+void frm_TAKU::geladen(QWidget* fenster)
+{
+    // Windows destroyed since are dropped, so a long session does not grow the list.
+    std::erase_if(nebenfenster_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    nebenfenster_.emplace_back(fenster);
 }
 
 void frm_TAKU::modal_zeigen(QWidget* fenster)

@@ -72,6 +72,8 @@ private:
     void feld_faerben(int n);
     void statistik_zeigen();
     void modal_zeigen(QWidget* fenster);
+    // Notes a newly loaded window, for the exit command's closing order.
+    void geladen(QWidget* fenster);
     // Shows a failed save's warning without blocking; danach runs when it is closed.
     void warnen(const Speicherergebnis& ergebnis, std::function<void()> danach = {});
     void alle_schliessen();
