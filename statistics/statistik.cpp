@@ -36,21 +36,21 @@ QString Statistik::dateipfad() const { return QDir(ordner_).filePath(statistik_d
 
 Speicherergebnis Statistik::statistik_laden()
 {
-    const QFileInfo info(dateipfad());
-    // Only a regular file is read: opening a FIFO would block, a folder has nothing to read.
-    if (info.isFile()) {
-        QFile datei(dateipfad());
-        if (datei.open(QIODevice::ReadOnly)) {
-            const QByteArray inhalt = datei.read(lese_grenze);
-            const Zaehlerstaende z = statistik_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
-            gewonnene_partien = z[0];
-            verlorene_partien = z[1];
-            gesamte_partien = z[2];
-            return {};
-        }
-    }
     gewonnene_partien = verlorene_partien = gesamte_partien = 0;
-    return statistik_speichern();
+    // Only a regular file is read: opening a FIFO would block, a folder has nothing to read.
+    if (!QFileInfo(dateipfad()).isFile())
+        return statistik_speichern();
+    QFile datei(dateipfad());
+    // A file that exists but cannot be read is left as it is: writing zeros over it would
+    // lose every count it holds.
+    if (!datei.open(QIODevice::ReadOnly))
+        return {false, datei.errorString()};
+    const QByteArray inhalt = datei.read(lese_grenze);
+    const Zaehlerstaende z = statistik_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
+    gewonnene_partien = z[0];
+    verlorene_partien = z[1];
+    gesamte_partien = z[2];
+    return {};
 }
 
 Speicherergebnis Statistik::statistik_speichern()

@@ -11,6 +11,8 @@
 #include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace taku {
 namespace {
@@ -79,6 +81,28 @@ TEST_F(StatistikTest, ANameThatIsNoRegularFile_CountsAsMissing)
     s.gewonnene_partien = 4;
     EXPECT_FALSE(s.statistik_laden());
     EXPECT_EQ(s.gewonnene_partien, 0);
+}
+
+TEST_F(StatistikTest, AFileThatCannotBeRead_IsNeverOverwritten)
+{
+    schreibe("3\r\n1\r\n4\r\n");
+    ASSERT_EQ(chmod(pfad().toLocal8Bit().constData(), 0222), 0); // writable, not readable
+    ASSERT_EQ(chmod(ordner.path().toLocal8Bit().constData(), 0777), 0);
+    // Root reads any file, so the load runs in a child that has given up root.
+    const pid_t kind = fork();
+    ASSERT_NE(kind, -1);
+    if (kind == 0) {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        Statistik s(ordner.path());
+        const bool geladen = static_cast<bool>(s.statistik_laden());
+        _exit(!geladen && s.gewonnene_partien == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the load must fail, with counters 0";
+    chmod(pfad().toLocal8Bit().constData(), 0600);
+    EXPECT_EQ(inhalt(), "3\r\n1\r\n4\r\n");
 }
 
 TEST_F(StatistikTest, EveryReportedGameIsSavedAtOnceAndSurvivesAReload)
