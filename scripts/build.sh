@@ -11,9 +11,11 @@ TAKU_PAKETE=(
     desktop-file-utils appstream dpkg-dev file
 )
 
+# Installs those of the given packages (by default the project's list) that are missing.
 taku_pakete_installieren() {
     local fehlend=() paket
-    for paket in "${TAKU_PAKETE[@]}"; do
+    (($# > 0)) || set -- "${TAKU_PAKETE[@]}"
+    for paket in "$@"; do
         dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
     done
     ((${#fehlend[@]} == 0)) && return 0

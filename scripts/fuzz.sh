@@ -3,17 +3,12 @@
 # Usage: scripts/fuzz.sh [seconds=60]. New interesting inputs are added to tests/fuzz/korpus,
 # which the ordinary test suite replays.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/build.sh"
+ROOT="$TAKU_ROOT"
 SEKUNDEN="${1:-60}"
 AUS="$ROOT/build/fuzz"
 mkdir -p "$AUS" "$ROOT/tests/fuzz/korpus"
-for paket in clang-14 libclang-rt-14-dev; do
-    dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || {
-        echo "installing $paket" >&2
-        sudo_=(); [[ "$(id -u)" -ne 0 ]] && sudo_=(sudo)
-        "${sudo_[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$paket"
-    }
-done
+taku_pakete_installieren clang-14 libclang-rt-14-dev
 clang++-14 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -I"$ROOT/statistics" "$ROOT/tests/fuzz/statistik_lesen_fuzz.cpp" "$ROOT/statistics/statistikdatei.cpp" \
     -o "$AUS/statistik_lesen_fuzz"

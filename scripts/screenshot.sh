@@ -13,7 +13,7 @@ mkdir -p "$ZIEL"
 
 xvfb_starten
 cd "$ARBEIT"
-# Starts a fresh TAKU and sets FENSTER and MENU (the menu bar's height).
+# Starts a fresh TAKU and sets FENSTER and HEIGHT.
 starten() {
     [[ -n "${TAKU_PID:-}" ]] && kill "$TAKU_PID" 2>/dev/null && wait "$TAKU_PID" 2>/dev/null || true
     QT_QPA_PLATFORM=xcb "$TAKU" 2>/dev/null &
@@ -22,7 +22,6 @@ starten() {
     xdotool windowmove "$FENSTER" $((300 * SKALA)) 20
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
-    MENU="$(menue_hoehe "$HEIGHT")"
 }
 
 starten
@@ -33,23 +32,23 @@ done
 import -window "$FENSTER" "$ZIEL/hauptfenster.png"
 
 # Three games won and two lost; each opens the statistics window, "OK" hides it.
-for knopf in 320 400 320 400 320; do
-    klicken "$FENSTER" "$knopf" $((MENU + 452))
+for knopf in gewonnen verloren gewonnen verloren gewonnen; do
+    klicken "$FENSTER" $("${knopf}_mitte" "$HEIGHT")
     STATISTIK="$(fenster_finden Statistik)"
     sleep 0.3
     import -window "$STATISTIK" "$ZIEL/statistik.png"
-    klicken "$STATISTIK" 40 156
+    klicken "$STATISTIK" $OK_MITTE
 done
 
 # The pages from the menu bar, each in a fresh run: without a window manager they cannot be closed.
 starten
-klicken "$FENSTER" 75 $((MENU / 2))
+klicken "$FENSTER" $(regeln_menue_mitte "$HEIGHT")
 SEITE="$(fenster_finden Regeln)"
 sleep 0.3
 import -window "$SEITE" "$ZIEL/regeln.png"
 
 starten
-klicken "$FENSTER" 232 $((MENU / 2))
+klicken "$FENSTER" $(tvk_menue_mitte "$HEIGHT")
 SEITE="$(fenster_finden "Tovak'sche Würfel")"
 sleep 0.3
 import -window "$SEITE" "$ZIEL/tvk.png"

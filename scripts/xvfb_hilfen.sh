@@ -45,6 +45,14 @@ menue_hoehe() { echo $(($1 / SKALA - 545)); }
 # height in device pixels.
 feld_mitte() { echo "$((80 + 40 * ($1 % 9) + 16)) $(($(menue_hoehe "$2") + 24 + 40 * ($1 / 9) + 16))"; }
 wuerfeln_mitte() { echo "172 $(($(menue_hoehe "$1") + 416))"; }
+gewonnen_mitte() { echo "320 $(($(menue_hoehe "$1") + 452))"; }
+verloren_mitte() { echo "400 $(($(menue_hoehe "$1") + 452))"; }
+# Menu bar titles, by their left-to-right place: Spiel, Regeln, Tovak'sche Würfel.
+spiel_menue_mitte() { echo "20 $(($(menue_hoehe "$1") / 2))"; }
+regeln_menue_mitte() { echo "75 $(($(menue_hoehe "$1") / 2))"; }
+tvk_menue_mitte() { echo "232 $(($(menue_hoehe "$1") / 2))"; }
+# "OK" of the statistics window, in its own pixels.
+OK_MITTE="40 156"
 
 # The colour of one pixel of a PNG, given in logical pixels, as "srgb(r,g,b)".
 pixelfarbe() { convert "$1" -format "%[pixel:p{$(($2 * SKALA)),$(($3 * SKALA))}]" info:; }

@@ -35,14 +35,14 @@ import -window "$FENSTER" nachher.png
 [[ "$(pixelfarbe nachher.png "$X" "$Y")" == "srgb(255,15,15)" ]] || fehler "field 40 did not turn red: $(pixelfarbe nachher.png "$X" "$Y")"
 
 # "gewonnen" is counted and saved at once; then the statistics window is hidden again with "OK".
-klicken "$FENSTER" $((288 + 32)) $(($(menue_hoehe "$HEIGHT") + 440 + 12))
+klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")
 STATISTIK="$(fenster_finden Statistik)" || fehler "the statistics window did not appear"
 [[ "$(od -An -c TAKU_.dat | tr -s ' ')" == " 1 \r \n 0 \r \n 1 \r \n" ]] || fehler "the win was not saved"
-klicken "$STATISTIK" $((8 + 32)) $((144 + 12))
+klicken "$STATISTIK" $OK_MITTE
 xdotool search --onlyvisible --name '^Statistik$' >/dev/null 2>&1 && fehler "OK did not hide the statistics window"
 
 # Leave through the menu: open "Spiel", then B for "Beenden".
-klicken "$FENSTER" 20 $(($(menue_hoehe "$HEIGHT") / 2))
+klicken "$FENSTER" $(spiel_menue_mitte "$HEIGHT")
 xdotool key b
 for _ in $(seq 50); do kill -0 "$TAKU_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$TAKU_PID" 2>/dev/null && fehler "taku did not end after Spiel > Beenden"
