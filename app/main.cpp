@@ -2,12 +2,11 @@
 #include "frm_taku.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    taku::frm_TAKU fenster(QDir::currentPath());
+    taku::frm_TAKU fenster;
     fenster.show();
     return app.exec();
 }

@@ -1,101 +1,103 @@
 #include "statistik.h"
 
-#include "statistikdatei.h"
-
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace taku {
 
-namespace {
-
-// A real file is some sixty bytes; reading no more than this keeps a huge file harmless.
-constexpr qint64 lese_grenze = 64 * 1024;
-
-Speicherergebnis fehlgeschlagen(const QFileDevice& datei)
+QString Speicherergebnis::ursache() const
 {
-    // Qt loses errno on a failed flush and then says only "Unknown error".
-    const QString grund = datei.errorString();
-    if (grund.isEmpty() || grund == QLatin1String("Unknown error"))
-        return {false, QStringLiteral("Schreibfehler")};
-    return {false, grund};
+    return beim_lesen ? QStringLiteral("Die Statistik konnte nicht gelesen werden: %1. Die Datei bleibt, wie sie ist.").arg(grund())
+                      : QStringLiteral("Die Statistik konnte nicht gespeichert werden: %1.").arg(grund());
 }
-
-} // namespace
 
 QString Speicherergebnis::warnung() const
 {
-    return QStringLiteral("Die Statistik konnte nicht gespeichert werden: %1").arg(grund);
+    QString text = ursache();
+    if (vorgemerkt)
+        text += QStringLiteral(" Nicht gespeicherte Ergebnisse bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.");
+    return text;
 }
 
 Statistik::Statistik(QString ordner) : ordner_(std::move(ordner)) {}
 
-QString Statistik::dateipfad() const { return QDir(ordner_).filePath(statistik_dateiname); }
+QString Statistik::dateipfad() const { return ordner_.isEmpty() ? statistik_dateiname : QDir(ordner_).filePath(statistik_dateiname); }
+
+bool Statistik::vorgemerkt() const { return offen_.geloescht || offen_.gewonnen != 0 || offen_.verloren != 0; }
 
 Speicherergebnis Statistik::statistik_laden()
 {
-    gewonnene_partien = verlorene_partien = gesamte_partien = 0;
-    // Only a regular file is read: opening a FIFO would block, a folder has nothing to read.
-    if (!QFileInfo(dateipfad()).isFile())
-        return statistik_speichern();
-    QFile datei(dateipfad());
-    // A file that exists but cannot be read is left as it is: writing zeros over it would
-    // lose every count it holds.
-    if (!datei.open(QIODevice::ReadOnly))
-        return {false, datei.errorString()};
-    const QByteArray inhalt = datei.read(lese_grenze);
-    const Zaehlerstaende z = statistik_lesen(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
-    gewonnene_partien = z[0];
-    verlorene_partien = z[1];
-    gesamte_partien = z[2];
+    if (vorgemerkt())
+        return transaktion();
+    const Dateiinhalt datei = datei_lesen(dateipfad());
+    if (datei.fehler != Dateifehler::keiner)
+        return fehlgeschlagen(datei.fehler, true);
+    // Created under the lock, so that a file another TAKU makes meanwhile is not replaced.
+    if (!datei.vorhanden)
+        return transaktion();
+    gelesen_ = statistik_lesen(datei.bytes);
+    anzeige_berechnen();
     return {};
 }
 
-Speicherergebnis Statistik::statistik_speichern()
-{
-    QSaveFile datei(dateipfad());
-    if (!datei.open(QIODevice::WriteOnly))
-        return fehlgeschlagen(datei);
-    const std::string text = statistik_schreiben({gewonnene_partien, verlorene_partien, gesamte_partien});
-    const bool geschrieben = datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    // commit() alone reports success when the buffered bytes fail to reach the disk (a full
-    // disk, a file size limit): flush first and check.
-    if (!geschrieben || !datei.flush() || datei.error() != QFileDevice::NoError) {
-        const Speicherergebnis ergebnis = fehlgeschlagen(datei);
-        datei.cancelWriting();
-        return ergebnis;
-    }
-    if (!datei.commit())
-        return fehlgeschlagen(datei);
-    return {};
-}
+Speicherergebnis Statistik::statistik_speichern() { return transaktion(); }
 
 Speicherergebnis Statistik::statistik_loeschen()
 {
-    gewonnene_partien = 0;
-    verlorene_partien = 0;
-    gesamte_partien = 0;
-    return statistik_speichern();
+    offen_ = {.geloescht = true};
+    return transaktion();
 }
 
 Speicherergebnis Statistik::gewonnen()
 {
-    gewonnene_partien = gesaettigt_addieren(gewonnene_partien, 1);
-    return gezaehlt();
+    offen_.gewonnen = gesaettigt_addieren(offen_.gewonnen, 1);
+    return transaktion();
 }
 
 Speicherergebnis Statistik::verloren()
 {
-    verlorene_partien = gesaettigt_addieren(verlorene_partien, 1);
-    return gezaehlt();
+    offen_.verloren = gesaettigt_addieren(offen_.verloren, 1);
+    return transaktion();
 }
 
-Speicherergebnis Statistik::gezaehlt()
+Speicherergebnis Statistik::transaktion()
 {
-    gesamte_partien = gesaettigt_addieren(gewonnene_partien, verlorene_partien);
-    return statistik_speichern();
+    const QString pfad = dateipfad();
+    const Dateisperre sperre(pfad);
+    if (sperre.fehler() != Dateifehler::keiner)
+        return fehlgeschlagen(sperre.fehler(), false);
+    // Never write what was not read: a file that exists but cannot be read keeps its counts.
+    const Dateiinhalt alt = datei_lesen(pfad);
+    if (alt.fehler != Dateifehler::keiner)
+        return fehlgeschlagen(alt.fehler, true);
+    if (alt.vorhanden)
+        gelesen_ = statistik_lesen(alt.bytes);
+    else
+        gelesen_ = {};
+    const Zaehlerstaende neu = angewandt(gelesen_);
+    const Dateifehler fehler = datei_ersetzen(pfad, statistik_schreiben(neu), alt.merkmale);
+    if (fehler != Dateifehler::keiner)
+        return fehlgeschlagen(fehler, false);
+    gelesen_ = neu;
+    offen_ = {};
+    anzeige_berechnen();
+    return {};
+}
+
+Zaehlerstaende Statistik::angewandt(const Zaehlerstaende& basis) const
+{
+    Zaehlerstaende z = offen_.geloescht ? Zaehlerstaende{} : basis;
+    z[0] = gesaettigt_addieren(z[0], offen_.gewonnen);
+    z[1] = gesaettigt_addieren(z[1], offen_.verloren);
+    z[2] = gesaettigt_addieren(z[0], z[1]);
+    return z;
+}
+
+void Statistik::anzeige_berechnen() { angezeigt_ = angewandt(gelesen_); }
+
+Speicherergebnis Statistik::fehlgeschlagen(Dateifehler fehler, bool beim_lesen)
+{
+    anzeige_berechnen();
+    return {fehler, beim_lesen, vorgemerkt()};
 }
 
 } // namespace taku

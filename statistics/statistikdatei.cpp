@@ -31,7 +31,8 @@ std::int64_t ganzzahl(std::string_view feld)
 Zaehlerstaende statistik_lesen(std::string_view inhalt)
 {
     Zaehlerstaende zaehler{};
-    std::size_t pos = 0;
+    // Editors that save UTF-8 may put a byte order mark first.
+    std::size_t pos = inhalt.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     for (auto& z : zaehler) {
         if (pos >= inhalt.size())
             break;

@@ -55,7 +55,7 @@ TEST(AbsturzTest, SavesKilledAtRandomMoments_LeaveACompleteFileThatTheNextStartR
         const QByteArray inhalt = f.readAll();
         Statistik danach(ordner.path());
         danach.statistik_laden();
-        const std::int64_t g = danach.gewonnene_partien, v = danach.verlorene_partien;
+        const std::int64_t g = danach.gewonnene_partien(), v = danach.verlorene_partien();
         // Whole records only: exactly what a save of these counters writes.
         const QByteArray erwartet = QByteArray::number(g) + "\r\n" + QByteArray::number(v) + "\r\n" + QByteArray::number(g + v) + "\r\n";
         ASSERT_EQ(inhalt, erwartet) << "round " << runde;

@@ -87,9 +87,8 @@ TEST(DauerTest, TwentyThousandRandomActions_KeepWindowCoreAndFileInStep)
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QByteArray inhalt = datei.readAll();
     const Statistik& s = fenster.statistik();
-    EXPECT_GT(s.gewonnene_partien + s.verlorene_partien, 100);
-    EXPECT_EQ(statistik_lesen(inhalt.toStdString()),
-              (Zaehlerstaende{s.gewonnene_partien, s.verlorene_partien, s.gewonnene_partien + s.verlorene_partien}));
+    EXPECT_GT(s.gesamte_partien(), 100);
+    EXPECT_EQ(statistik_lesen(inhalt.toStdString()), (Zaehlerstaende{s.gewonnene_partien(), s.verlorene_partien(), s.gesamte_partien()}));
 }
 
 } // namespace

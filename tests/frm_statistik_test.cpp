@@ -34,15 +34,17 @@ protected:
         haupt.reset();
     }
     frm_Statistik* offenes_fenster() { return dynamic_cast<frm_Statistik*>(QApplication::activeModalWidget()); }
+    // The file holds one win fewer; "gewonnen" counts it and opens the window.
     frm_Statistik* zeigen(std::int64_t gewonnen, std::int64_t verloren)
     {
-        haupt->statistik().gewonnene_partien = gewonnen - 1;
-        haupt->statistik().verlorene_partien = verloren;
+        QFile f(QDir(ordner.path()).filePath(statistik_dateiname));
+        if (!f.open(QIODevice::WriteOnly))
+            return nullptr;
+        f.write(QByteArray::number(static_cast<qlonglong>(gewonnen == max64 ? gewonnen : gewonnen - 1)) + "\r\n" +
+                QByteArray::number(static_cast<qlonglong>(verloren)) + "\r\n0\r\n");
+        f.close();
         haupt->cmd_gewonnen_Click();
-        frm_Statistik* s = offenes_fenster();
-        if (s)
-            s->Form_Paint();
-        return s;
+        return offenes_fenster();
     }
     // The chart's colour at a point of its user scale: x -0.8..3.5, y 1.1 (top) to -0.1.
     static QColor diagramm(const QImage& b, double x, double y)
@@ -86,7 +88,7 @@ TEST_F(FrmStatistikTest, Labels_ShowCountsBehindABlankAndThePercentageInTheUsers
             gezeigt << l->text();
         EXPECT_EQ(gezeigt, f.texte);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        s->Form_Paint();
+        s->zaehler_anzeigen();
         EXPECT_EQ(s->lbl_Anzahl[3]->text(), f.prozent_deutsch);
         s->cmd_OK_Click();
     }
@@ -186,7 +188,7 @@ TEST_F(FrmStatistikTest, EnterAndEscape_PressNothing)
             QTest::keyClick(fokus, taste);
     }
     EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(haupt->statistik().gewonnene_partien, 2);
+    EXPECT_EQ(haupt->statistik().gewonnene_partien(), 2);
 }
 
 } // namespace

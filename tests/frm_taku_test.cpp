@@ -2,6 +2,7 @@
 #include "aussehen.h"
 #include "bildpruefung.h"
 #include "frm_taku.h"
+#include "qstring_ausgabe.h"
 #include "skriptzufall.h"
 
 #include <gtest/gtest.h>
@@ -294,7 +295,7 @@ TEST_F(FrmTakuTest, NewGame_ResetsBoardTextsAndSurfaceAndReloadsTheStatistics)
     EXPECT_EQ(test::pixel_zaehlen(b, aussehen::logo_farbe), 0) << "the emblem is gone for this run";
     EXPECT_EQ(test::pixel_zaehlen(b, QColor(0, 0, 255)), 0) << "the faces are gone";
     EXPECT_TRUE(fenster->spielfeld().setzen_erlaubt);
-    EXPECT_EQ(fenster->statistik().gewonnene_partien, 7);
+    EXPECT_EQ(fenster->statistik().gewonnene_partien(), 7);
 
     // The first dice move erases the faces from before the new game: still nothing visible.
     wuerfe({{2, 1, 2}, {2, 3, 4}, {6, 4, 6}});
@@ -327,19 +328,60 @@ TEST_F(FrmTakuTest, WonAndLost_CountSaveAtOnceAndShowTheStatisticsModally)
     EXPECT_EQ(datei(), "2\r\n1\r\n3\r\n");
 }
 
-TEST_F(FrmTakuTest, AFailedSave_ShowsAGermanWarningAndTheGameGoesOn)
+TEST_F(FrmTakuTest, AFailedSave_WarnsInGermanAboveTheStatisticsWindowAndKeepsTheCount)
 {
     fenster.reset();
     fenster = std::make_unique<frm_TAKU>(QDir(ordner.path()).filePath("fehlt/auch"), &zufall);
     fenster->show();
     fenster->cmd_gewonnen_Click();
-    const QMessageBox* warnung = nullptr;
+    QCoreApplication::processEvents(); // the start-up's warning joins the same box
+    auto* warnung = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(warnung, nullptr) << "the warning is the topmost modal window";
+    EXPECT_EQ(warnung->parentWidget()->windowTitle(), "Statistik");
+    EXPECT_EQ(warnung->text(), "Die Statistik konnte nicht gespeichert werden: Ordner nicht gefunden. Nicht gespeicherte Ergebnisse bleiben "
+                               "vorgemerkt und werden beim nächsten Speichern nachgetragen.");
+    EXPECT_EQ(fenster->statistik().gewonnene_partien(), 1) << "the count stands in memory";
+    int boxen = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-            warnung = box;
-    ASSERT_NE(warnung, nullptr);
-    EXPECT_TRUE(warnung->text().startsWith("Die Statistik konnte nicht gespeichert werden: ")) << warnung->text().toStdString();
-    EXPECT_EQ(fenster->statistik().gewonnene_partien, 1) << "the count stands in memory";
+        boxen += qobject_cast<QMessageBox*>(w) && w->isVisible();
+    EXPECT_EQ(boxen, 1) << "never two warnings at once";
+
+    // It answers although the statistics window is modal too.
+    QPointer<QMessageBox> beobachtet(warnung);
+    QTest::mouseClick(warnung->button(QMessageBox::Ok), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(beobachtet.isNull() || !beobachtet->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Statistik");
+}
+
+TEST_F(FrmTakuTest, Beenden_WithAGameThatCannotBeSaved_AsksBeforeLosingIt)
+{
+    // The file turns into a folder after the first count: every later save fails.
+    const QString pfad = QDir(ordner.path()).filePath(statistik_dateiname);
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(statistik_dateiname));
+    fenster->cmd_verloren_Click();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w) || w->windowTitle() == "Statistik")
+            w->close();
+
+    fenster->mnu_exit->trigger();
+    auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(frage, nullptr);
+    EXPECT_TRUE(frage->text().contains("keine normale Datei")) << frage->text().toStdString();
+    EXPECT_TRUE(fenster->isVisible()) << "not ended while a game would be lost";
+
+    // The cause goes away; "Erneut versuchen" saves the game and ends the program.
+    ASSERT_TRUE(QDir(ordner.path()).rmdir(statistik_dateiname));
+    QAbstractButton* nochmal = nullptr;
+    for (QAbstractButton* k : frage->buttons())
+        if (k->text() == "Erneut versuchen")
+            nochmal = k;
+    ASSERT_NE(nochmal, nullptr);
+    QTest::mouseClick(nochmal, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(datei(), "0\r\n1\r\n1\r\n");
+    EXPECT_FALSE(fenster->isVisible());
 }
 
 // Records the order in which top-level windows receive their close events.
@@ -361,7 +403,11 @@ TEST_F(FrmTakuTest, Beenden_SavesAndClosesEveryWindowNewestFirstAndThisOneLast)
 {
     fenster->cmd_gewonnen_Click();
     QApplication::activeModalWidget()->hide(); // "OK": hidden, still loaded
-    fenster->statistik().verlorene_partien = 4; // as if read from a file edited meanwhile
+    {
+        QFile f(QDir(ordner.path()).filePath(statistik_dateiname)); // edited meanwhile, as by another TAKU
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n4\r\n9\r\n");
+    }
     fenster->mnu_TovakWuerfel_Click();
     SchliessProtokoll protokoll;
     qApp->installEventFilter(&protokoll);
@@ -370,7 +416,7 @@ TEST_F(FrmTakuTest, Beenden_SavesAndClosesEveryWindowNewestFirstAndThisOneLast)
 
     qApp->removeEventFilter(&protokoll);
     EXPECT_EQ(protokoll.titel, (QStringList{"Tovak'sche Würfel", "Statistik", "TAKU"}));
-    EXPECT_EQ(datei(), "1\r\n4\r\n1\r\n") << "the counters as they stand, the total as last recomputed";
+    EXPECT_EQ(datei(), "1\r\n4\r\n5\r\n") << "the file as it stands, the total recomputed";
     EXPECT_FALSE(fenster->isVisible());
 }
 
@@ -379,10 +425,14 @@ TEST_F(FrmTakuTest, ClosingTheMainWindow_ClosesTheOthersAndWritesNothing)
     fenster->cmd_gewonnen_Click();
     QWidget* statistik = QApplication::activeModalWidget();
     QPointer<QWidget> beobachtet(statistik);
-    fenster->statistik().gewonnene_partien = 50;
+    {
+        QFile f(QDir(ordner.path()).filePath(statistik_dateiname));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("50\r\n0\r\n7\r\n");
+    }
     fenster->close();
     EXPECT_TRUE(!beobachtet || !beobachtet->isVisible());
-    EXPECT_EQ(datei(), "1\r\n0\r\n1\r\n");
+    EXPECT_EQ(datei(), "50\r\n0\r\n7\r\n");
 }
 
 } // namespace

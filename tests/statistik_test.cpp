@@ -1,17 +1,21 @@
-// The statistics store on disk: creation, loading, write-through counting, clearing, failures.
+// The statistics store on disk: creation, loading, write-through counting, clearing, and every
+// way a file can fail without a count being lost.
 #include "statistik.h"
+#include "qstring_ausgabe.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace taku {
@@ -31,6 +35,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    static std::array<std::int64_t, 3> gezeigt(const Statistik& s) { return {s.gewonnene_partien(), s.verlorene_partien(), s.gesamte_partien()}; }
 
     QTemporaryDir ordner;
 };
@@ -38,71 +43,23 @@ protected:
 TEST_F(StatistikTest, FirstStart_CreatesTheFileWithThreeZeros)
 {
     Statistik s(ordner.path());
-    s.gewonnene_partien = 9;
-
     EXPECT_TRUE(s.statistik_laden());
-
     EXPECT_EQ(inhalt(), "0\r\n0\r\n0\r\n");
-    EXPECT_EQ(s.gewonnene_partien, 0);
-    EXPECT_EQ(s.verlorene_partien, 0);
-    EXPECT_EQ(s.gesamte_partien, 0);
+    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{0, 0, 0}));
 }
 
-TEST_F(StatistikTest, LoadsTheCountersAndLeavesABadFileAsItIs)
+TEST_F(StatistikTest, LoadsTheCountersShowsTheirSumAndLeavesABadFileAsItIs)
 {
-    schreibe("3\r\n1\r\n4\r\n");
+    schreibe("3\r\n1\r\n9\r\n");
     Statistik s(ordner.path());
     s.statistik_laden();
-    EXPECT_EQ(s.gewonnene_partien, 3);
-    EXPECT_EQ(s.verlorene_partien, 1);
-    EXPECT_EQ(s.gesamte_partien, 4);
+    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{3, 1, 4})) << "the total shown is always the sum";
 
     const QByteArray kaputt("\x01zwei\r\n7");
     schreibe(kaputt);
     s.statistik_laden();
-    EXPECT_EQ(s.gewonnene_partien, 0);
-    EXPECT_EQ(s.verlorene_partien, 7);
+    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{0, 7, 7}));
     EXPECT_EQ(inhalt(), kaputt) << "loading never rewrites the file";
-}
-
-TEST_F(StatistikTest, ANameThatIsNoRegularFile_CountsAsMissing)
-{
-    // A FIFO must not block the start; it is replaced by a real file.
-    ASSERT_EQ(mkfifo(pfad().toLocal8Bit().constData(), 0600), 0);
-    Statistik s(ordner.path());
-    s.gewonnene_partien = 4;
-    EXPECT_TRUE(s.statistik_laden());
-    EXPECT_EQ(s.gewonnene_partien, 0);
-    EXPECT_EQ(inhalt(), "0\r\n0\r\n0\r\n");
-
-    // A folder cannot be replaced: the counters are 0 and the failure is reported.
-    ASSERT_TRUE(QFile::remove(pfad()));
-    ASSERT_TRUE(QDir(ordner.path()).mkdir(statistik_dateiname));
-    s.gewonnene_partien = 4;
-    EXPECT_FALSE(s.statistik_laden());
-    EXPECT_EQ(s.gewonnene_partien, 0);
-}
-
-TEST_F(StatistikTest, AFileThatCannotBeRead_IsNeverOverwritten)
-{
-    schreibe("3\r\n1\r\n4\r\n");
-    ASSERT_EQ(chmod(pfad().toLocal8Bit().constData(), 0222), 0); // writable, not readable
-    ASSERT_EQ(chmod(ordner.path().toLocal8Bit().constData(), 0777), 0);
-    // Root reads any file, so the load runs in a child that has given up root.
-    const pid_t kind = fork();
-    ASSERT_NE(kind, -1);
-    if (kind == 0) {
-        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(2);
-        Statistik s(ordner.path());
-        const bool geladen = static_cast<bool>(s.statistik_laden());
-        _exit(!geladen && s.gewonnene_partien == 0 ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(kind, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the load must fail, with counters 0";
-    chmod(pfad().toLocal8Bit().constData(), 0600);
-    EXPECT_EQ(inhalt(), "3\r\n1\r\n4\r\n");
 }
 
 TEST_F(StatistikTest, EveryReportedGameIsSavedAtOnceAndSurvivesAReload)
@@ -114,14 +71,11 @@ TEST_F(StatistikTest, EveryReportedGameIsSavedAtOnceAndSurvivesAReload)
     EXPECT_TRUE(s.gewonnen());
     EXPECT_EQ(inhalt(), "2\r\n1\r\n3\r\n");
 
-    // A new game reloads the file: the counts are still there.
-    s.statistik_laden();
-    EXPECT_EQ(s.gewonnene_partien, 2);
-    EXPECT_EQ(s.verlorene_partien, 1);
-    EXPECT_EQ(s.gesamte_partien, 3);
+    s.statistik_laden(); // a new game
+    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{2, 1, 3}));
     Statistik neu_gestartet(ordner.path());
     neu_gestartet.statistik_laden();
-    EXPECT_EQ(neu_gestartet.gesamte_partien, 3);
+    EXPECT_EQ(neu_gestartet.gesamte_partien(), 3);
 }
 
 TEST_F(StatistikTest, Loeschen_WritesThreeZerosAtOnce)
@@ -131,33 +85,109 @@ TEST_F(StatistikTest, Loeschen_WritesThreeZerosAtOnce)
     s.statistik_laden();
     EXPECT_TRUE(s.statistik_loeschen());
     EXPECT_EQ(inhalt(), "0\r\n0\r\n0\r\n");
-    EXPECT_EQ(s.gewonnene_partien + s.verlorene_partien + s.gesamte_partien, 0);
+    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{0, 0, 0}));
 }
 
-TEST_F(StatistikTest, SaveIntoAFolderThatCannotExist_IsReportedAsFailed)
+TEST_F(StatistikTest, TwoStoresInOneFolder_AddUpAndAnIdleOneChangesNothingOnExit)
+{
+    Statistik a(ordner.path()), b(ordner.path()), untaetig(ordner.path());
+    a.statistik_laden();
+    b.statistik_laden();
+    untaetig.statistik_laden();
+    for (int i = 0; i < 3; ++i) {
+        a.gewonnen();
+        b.gewonnen();
+    }
+    b.verloren();
+    EXPECT_EQ(inhalt(), "6\r\n1\r\n7\r\n");
+    EXPECT_EQ(gezeigt(b), (std::array<std::int64_t, 3>{6, 1, 7})) << "each sees the other's games at its next save";
+    EXPECT_TRUE(untaetig.statistik_speichern());
+    EXPECT_EQ(inhalt(), "6\r\n1\r\n7\r\n");
+    a.statistik_loeschen();
+    b.verloren();
+    EXPECT_EQ(inhalt(), "0\r\n1\r\n1\r\n");
+}
+
+TEST_F(StatistikTest, SaveIntoAFolderThatCannotExist_IsReportedInGermanAndWritesNothing)
 {
     schreibe("1\r\n1\r\n2\r\n");
     const QString keine_ordner[] = {ordner.filePath("fehlt/auch"), pfad() + "/darunter"};
     for (const QString& o : keine_ordner) {
         SCOPED_TRACE(o.toStdString());
         Statistik s(o);
-        s.statistik_laden();
-        EXPECT_EQ(s.gewonnene_partien, 0);
+        EXPECT_FALSE(s.statistik_laden()) << "creation at start-up reports its failure";
         const Speicherergebnis ergebnis = s.gewonnen();
-        EXPECT_FALSE(ergebnis);
-        EXPECT_FALSE(ergebnis.grund.isEmpty());
-        EXPECT_TRUE(ergebnis.warnung().startsWith("Die Statistik konnte nicht gespeichert werden: "));
+        EXPECT_EQ(ergebnis.grund(), "Ordner nicht gefunden");
+        EXPECT_TRUE(ergebnis.vorgemerkt);
+        EXPECT_TRUE(ergebnis.warnung().startsWith("Die Statistik konnte nicht gespeichert werden: Ordner nicht gefunden."));
+        EXPECT_EQ(s.gewonnene_partien(), 1);
         EXPECT_FALSE(s.statistik_loeschen());
     }
     EXPECT_EQ(inhalt(), "1\r\n1\r\n2\r\n");
 }
 
-TEST_F(StatistikTest, AWriteThatFailsHalfway_LeavesTheOldFileWhole)
+// Each case spoils the file in its own way. Whatever fails, the bytes on disk stay as they were
+// (or hold every game), the reason is German, the game waits, and once the cause is gone the
+// next transaction (here a new game's load) writes it.
+TEST_F(StatistikTest, FaultsOfTheFile_NeverCostACount)
 {
-    schreibe("3\r\n1\r\n4\r\n");
+    const std::string name = pfad().toStdString();
+    const std::string rohr = ordner.filePath("rohr").toStdString();
+    struct Fall {
+        const char* titel;
+        std::function<bool()> verderben;   // false: cannot be set up here
+        std::function<bool()> unveraendert; // the spoiled thing is still there as it was
+        std::function<void()> beheben;
+        const char* grund;                  // empty: the count succeeds at once
+        QByteArray danach;                  // the file once repaired
+    };
+    auto ist_art = [name](mode_t art, bool folgen) {
+        struct stat st {};
+        return (folgen ? stat(name.c_str(), &st) : lstat(name.c_str(), &st)) == 0 && (st.st_mode & S_IFMT) == art;
+    };
+    auto entfernen = [name] { std::remove(name.c_str()); };
+    const auto alt_50_30 = QByteArray("50\r\n30\r\n80\r\n");
+    const Fall faelle[] = {
+        {"folder", [name] { return mkdir(name.c_str(), 0700) == 0; }, [=] { return ist_art(S_IFDIR, false); },
+         [name] { rmdir(name.c_str()); }, "keine normale Datei", "1\r\n0\r\n1\r\n"},
+        {"FIFO", [name] { return mkfifo(name.c_str(), 0600) == 0; }, [=] { return ist_art(S_IFIFO, false); }, entfernen,
+         "keine normale Datei", "1\r\n0\r\n1\r\n"},
+        {"symlink to a FIFO", [=] { return mkfifo(rohr.c_str(), 0600) == 0 && symlink(rohr.c_str(), name.c_str()) == 0; },
+         [=] { return ist_art(S_IFLNK, false) && ist_art(S_IFIFO, true); }, entfernen, "keine normale Datei", "1\r\n0\r\n1\r\n"},
+        {"device node", [name] { return mknod(name.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         [=] { return ist_art(S_IFCHR, false); }, entfernen, "keine normale Datei", "1\r\n0\r\n1\r\n"},
+        {"symlink to a regular file", [=, this] { schreibe(alt_50_30); return QFile::rename(pfad(), QString::fromStdString(rohr)) && symlink(rohr.c_str(), name.c_str()) == 0; },
+         [=] { return ist_art(S_IFLNK, false) && ist_art(S_IFREG, true); }, [] {}, "", "51\r\n30\r\n81\r\n"},
+        {"byte order mark", [this, alt_50_30] { schreibe("\xEF\xBB\xBF" + alt_50_30); return true; }, [] { return true; }, [] {}, "",
+         "51\r\n30\r\n81\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        entfernen();
+        std::remove(rohr.c_str());
+        if (!f.verderben()) {
+            std::cout << "  (" << f.titel << " cannot be made here: skipped)\n";
+            continue;
+        }
+        Statistik s(ordner.path());
+        s.statistik_laden();
+        const Speicherergebnis ergebnis = s.gewonnen();
+        EXPECT_EQ(ergebnis.grund(), QString::fromUtf8(f.grund));
+        EXPECT_TRUE(f.unveraendert()) << "never replaced, never opened for writing";
+        EXPECT_TRUE(s.statistik_speichern().grund() == QString::fromUtf8(f.grund)) << "the exit command fails the same way";
+        EXPECT_TRUE(f.unveraendert());
+        f.beheben();
+        EXPECT_TRUE(s.statistik_laden()) << "a new game writes what waited";
+        EXPECT_EQ(inhalt(), f.danach);
+        EXPECT_FALSE(s.vorgemerkt());
+    }
+}
+
+TEST_F(StatistikTest, AFullDisk_KeepsTheOldFileAndTheCountUntilThereIsSpaceAgain)
+{
+    schreibe("50\r\n30\r\n80\r\n");
     Statistik s(ordner.path());
     s.statistik_laden();
-    s.gewonnene_partien = 123456789;
 
     // A file size limit makes the write fail after a few bytes, even for root.
     rlimit alt{};
@@ -166,13 +196,84 @@ TEST_F(StatistikTest, AWriteThatFailsHalfway_LeavesTheOldFileWhole)
     rlimit eng = alt;
     eng.rlim_cur = 4;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const Speicherergebnis ergebnis = s.statistik_speichern();
+    const Speicherergebnis gewonnen = s.gewonnen();
+    const Speicherergebnis neu = s.statistik_laden();
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, alter_handler);
 
-    EXPECT_FALSE(ergebnis);
-    EXPECT_EQ(inhalt(), "3\r\n1\r\n4\r\n");
+    EXPECT_EQ(gewonnen.grund(), "kein Speicherplatz mehr");
+    EXPECT_EQ(neu.grund(), "kein Speicherplatz mehr");
+    EXPECT_EQ(inhalt(), "50\r\n30\r\n80\r\n");
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{statistik_dateiname}) << "no temporary file left";
+    EXPECT_EQ(s.gewonnene_partien(), 51) << "a new game shows the file and the game that waits";
+
+    EXPECT_TRUE(s.verloren());
+    EXPECT_EQ(inhalt(), "51\r\n31\r\n82\r\n");
+}
+
+TEST_F(StatistikTest, ALockHeldByARunningTaku_IsWaitedForAndOneLeftByAKilledOneIsTaken)
+{
+    schreibe("2\r\n0\r\n2\r\n");
+    Statistik s(ordner.path());
+    s.statistik_laden();
+    {
+        QLockFile anderer(pfad() + ".lock");
+        ASSERT_TRUE(anderer.tryLock());
+        const Speicherergebnis ergebnis = s.gewonnen();
+        EXPECT_EQ(ergebnis.grund(), "gerade von einem anderen TAKU gesperrt");
+        EXPECT_EQ(inhalt(), "2\r\n0\r\n2\r\n");
+    }
+    // A lock file whose owner was killed: no process holds it any more.
+    const pid_t kind = fork();
+    ASSERT_NE(kind, -1);
+    if (kind == 0) {
+        QLockFile verlassen(pfad() + ".lock");
+        _exit(verlassen.tryLock() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    ASSERT_TRUE(QFile::exists(pfad() + ".lock"));
+    EXPECT_TRUE(s.verloren());
+    EXPECT_EQ(inhalt(), "3\r\n1\r\n4\r\n");
+}
+
+TEST_F(StatistikTest, Replacing_KeepsTheFilesOwnerAndPermissions)
+{
+    schreibe("1\r\n1\r\n2\r\n");
+    const std::string name = pfad().toStdString();
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(name.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(chmod(name.c_str(), root ? 0444 : 0640), 0);
+    Statistik s(ordner.path());
+    s.statistik_laden();
+    ASSERT_TRUE(s.gewonnen());
+    struct stat st {};
+    ASSERT_EQ(stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, root ? 0444u : 0640u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+    EXPECT_EQ(inhalt(), "2\r\n1\r\n3\r\n");
+}
+
+TEST_F(StatistikTest, WithNoFolderGiven_TheFileFollowsTheCurrentFolderEvenWhenItIsRenamed)
+{
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("spiele"));
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner.filePath("spiele")));
+    Statistik s;
+    s.statistik_laden();
+    s.gewonnen();
+    ASSERT_TRUE(QDir(ordner.path()).rename("spiele", "umbenannt"));
+    const bool gespeichert = static_cast<bool>(s.gewonnen());
+    QDir::setCurrent(vorher);
+    EXPECT_TRUE(gespeichert);
+    QFile f(ordner.filePath("umbenannt/TAKU_.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "2\r\n0\r\n2\r\n");
 }
 
 TEST_F(StatistikTest, CountingAtTheMaximum_StaysThere)
@@ -183,9 +284,7 @@ TEST_F(StatistikTest, CountingAtTheMaximum_StaysThere)
     s.statistik_laden();
     s.gewonnen();
     s.verloren();
-    EXPECT_EQ(s.gewonnene_partien, max64);
-    EXPECT_EQ(s.verlorene_partien, max64);
-    EXPECT_EQ(s.gesamte_partien, max64);
+    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{max64, max64, max64}));
     EXPECT_EQ(inhalt(), "9223372036854775807\r\n9223372036854775807\r\n9223372036854775807\r\n");
 }
 

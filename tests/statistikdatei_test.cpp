@@ -46,6 +46,10 @@ TEST(StatistikLesenTest, ReadsThreeFieldsAndTurnsEveryBadFieldIntoZero)
         {",,,", {0, 0, 0}},
         {"\xff\xfe\x00\x01\r\n\x80" "5\r\n"s, {0, 0, 0}}, // binary
         {"12\0" "34\r\n1\r\n1\r\n"s, {0, 1, 1}},        // a NUL inside a number
+        {"\xEF\xBB\xBF" "50\r\n30\r\n80\r\n", {50, 30, 80}}, // a UTF-8 byte order mark is skipped
+        {"\xEF\xBB\xBF", {0, 0, 0}},
+        {"\xEF\xBB" "5\r\n", {0, 0, 0}},                 // only a whole mark is
+        {"1\r\n\xEF\xBB\xBF" "2\r\n3\r\n", {1, 0, 3}},     // and only at the start
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(f.inhalt));
@@ -100,6 +104,9 @@ TEST(StatistikLesenTest, EveryFileTheFuzzerFoundReadsAndSurvivesARoundTrip)
         const std::string inhalt((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         const Zaehlerstaende gelesen = statistik_lesen(inhalt);
         EXPECT_EQ(statistik_lesen(statistik_schreiben(gelesen)), gelesen) << eintrag.path();
+        if (!inhalt.starts_with("\xEF\xBB\xBF")) {
+            EXPECT_EQ(statistik_lesen("\xEF\xBB\xBF" + inhalt), gelesen) << "a byte order mark changes nothing: " << eintrag.path();
+        }
         ++dateien;
     }
     EXPECT_GT(dateien, 0);

@@ -1,7 +1,6 @@
 #include "frm_statistik.h"
 
 #include "aussehen.h"
-#include "statistikdatei.h"
 #include "steuerelemente.h"
 
 #include <QCloseEvent>
@@ -87,7 +86,11 @@ frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWid
     move(hauptfenster.frameGeometry().x() - 2700 / 15, hauptfenster.frameGeometry().y());
 }
 
-void frm_Statistik::paintEvent(QPaintEvent*) { Form_Paint(); }
+void frm_Statistik::showEvent(QShowEvent* ereignis)
+{
+    zaehler_anzeigen();
+    QWidget::showEvent(ereignis);
+}
 
 void frm_Statistik::closeEvent(QCloseEvent* ereignis)
 {
@@ -95,32 +98,30 @@ void frm_Statistik::closeEvent(QCloseEvent* ereignis)
     QWidget::closeEvent(ereignis);
 }
 
-void frm_Statistik::Form_Paint()
+void frm_Statistik::zaehler_anzeigen()
 {
-    Statistik& s = statistik_;
-    s.gesamte_partien = gesaettigt_addieren(s.gewonnene_partien, s.verlorene_partien);
-    text_setzen(lbl_Anzahl[0], anzahl_text(s.gewonnene_partien));
-    text_setzen(lbl_Anzahl[1], anzahl_text(s.verlorene_partien));
-    text_setzen(lbl_Anzahl[2], anzahl_text(s.gesamte_partien));
-    text_setzen(lbl_Anzahl[3], prozent_text(prozent_gewonnen(s.gewonnene_partien, s.gesamte_partien)));
+    const Statistik& s = statistik_;
+    text_setzen(lbl_Anzahl[0], anzahl_text(s.gewonnene_partien()));
+    text_setzen(lbl_Anzahl[1], anzahl_text(s.verlorene_partien()));
+    text_setzen(lbl_Anzahl[2], anzahl_text(s.gesamte_partien()));
+    text_setzen(lbl_Anzahl[3], prozent_text(prozent_gewonnen(s.gewonnene_partien(), s.gesamte_partien())));
 }
 
 void frm_Statistik::Bild_paint()
 {
-    Statistik& s = statistik_;
-    s.gesamte_partien = gesaettigt_addieren(s.gewonnene_partien, s.verlorene_partien);
+    const Statistik& s = statistik_;
     Zeichenflaeche& f = Bild->flaeche();
-    if (s.gesamte_partien == 0) {
+    if (s.gesamte_partien() == 0) {
         f.loeschen();
         return;
     }
     f.skala(-0.8, 1.1, 3.5, -0.1);
-    const float gesamt = static_cast<float>(s.gesamte_partien);
+    const float gesamt = static_cast<float>(s.gesamte_partien());
     f.fuellstil_setzen(Fuellstil::ausgefuellt);
     f.fuellfarbe_setzen(QColor(255, 0, 0));
-    f.rechteck(0, 0, 1, static_cast<float>(s.gewonnene_partien) / gesamt);
+    f.rechteck(0, 0, 1, static_cast<float>(s.gewonnene_partien()) / gesamt);
     f.fuellfarbe_setzen(QColor(0, 0, 255));
-    f.rechteck(1, 0, 2, static_cast<float>(s.verlorene_partien) / gesamt);
+    f.rechteck(1, 0, 2, static_cast<float>(s.verlorene_partien()) / gesamt);
     f.linie(1, 0, 1, 1);
 
     f.position_setzen(-0.7, 0.3);
@@ -148,7 +149,7 @@ void frm_Statistik::cmd_OK_Click() { hide(); }
 void frm_Statistik::cmd_Loeschen_Click()
 {
     const Speicherergebnis ergebnis = statistik_.statistik_loeschen();
-    Form_Paint();
+    zaehler_anzeigen();
     Bild->update();
     if (!ergebnis && warnen_)
         warnen_(ergebnis);

@@ -27,10 +27,10 @@ public:
     // Placed once, at creation: 2700 twips left of the main window, top edges equal.
     frm_Statistik(Statistik& statistik, QWidget& hauptfenster);
 
-    void setSpeicherwarnung(std::function<void(const Speicherergebnis&)> warnen) { warnen_ = std::move(warnen); }
+    void speicherwarnung_setzen(std::function<void(const Speicherergebnis&)> warnen) { warnen_ = std::move(warnen); }
 
-    // Recomputes the total and shows the counts and the percentage.
-    void Form_Paint();
+    // Shows the counts, the total and the percentage: when the window is shown and after clearing.
+    void zaehler_anzeigen();
     void cmd_OK_Click();
     void cmd_Loeschen_Click();
     // Closed through the window system: it is on its way to destruction and is not shown again.
@@ -43,7 +43,7 @@ public:
     QPushButton* cmd_loeschen = nullptr;
 
 protected:
-    void paintEvent(QPaintEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:

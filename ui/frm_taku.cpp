@@ -8,12 +8,13 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace taku {
 
@@ -107,7 +108,14 @@ void frm_TAKU::Form_Load()
         t->clear();
     for (QLabel* l : lbl_w)
         l->clear();
-    statistik_.statistik_laden();
+    const Speicherergebnis geladen = statistik_.statistik_laden();
+    // The warning waits for the event loop, so at start-up it stands above the main window;
+    // one shown meanwhile is newer and stays.
+    if (!geladen)
+        QTimer::singleShot(0, this, [this, geladen] {
+            if (!warnung_)
+                warnen(geladen);
+        });
 }
 
 void frm_TAKU::Form_Paint()
@@ -188,21 +196,23 @@ void frm_TAKU::cmd_wuerfeln_Click()
 
 void frm_TAKU::cmd_gewonnen_Click()
 {
-    warnen(statistik_.gewonnen());
+    const Speicherergebnis ergebnis = statistik_.gewonnen();
     statistik_zeigen();
+    warnen(ergebnis);
 }
 
 void frm_TAKU::cmd_verloren_Click()
 {
-    warnen(statistik_.verloren());
+    const Speicherergebnis ergebnis = statistik_.verloren();
     statistik_zeigen();
+    warnen(ergebnis);
 }
 
 void frm_TAKU::statistik_zeigen()
 {
     if (!frm_Statistik_ || frm_Statistik_->geschlossen()) {
         auto* fenster = new frm_Statistik(statistik_, *this);
-        fenster->setSpeicherwarnung([this](const Speicherergebnis& e) { warnen(e); });
+        fenster->speicherwarnung_setzen([this](const Speicherergebnis& e) { warnen(e); });
         frm_Statistik_ = fenster;
         geladen(fenster);
     }
@@ -245,18 +255,20 @@ void frm_TAKU::modal_zeigen(QWidget* fenster)
     fenster->activateWindow();
 }
 
-void frm_TAKU::warnen(const Speicherergebnis& ergebnis, std::function<void()> danach)
+void frm_TAKU::warnen(const Speicherergebnis& ergebnis)
 {
-    if (ergebnis) {
-        if (danach)
-            danach();
+    if (ergebnis)
+        return;
+    if (warnung_) {
+        warnung_->setText(ergebnis.warnung());
+        warnung_->raise();
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), ergebnis.warnung(), QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    if (danach)
-        connect(box, &QMessageBox::finished, this, std::move(danach));
-    modal_zeigen(box);
+    // Parented to the topmost modal window, so it is never blocked by it or hidden under it.
+    QWidget* eltern = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+    warnung_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), ergebnis.warnung(), QMessageBox::Ok, eltern);
+    warnung_->setAttribute(Qt::WA_DeleteOnClose);
+    modal_zeigen(warnung_);
 }
 
 std::vector<QWidget*> frm_TAKU::geladene_fenster() const
@@ -272,7 +284,34 @@ void frm_TAKU::beenden()
 {
     if (beendet_)
         return;
-    warnen(statistik_.statistik_speichern(), [this] { alle_schliessen(); });
+    const Speicherergebnis ergebnis = statistik_.statistik_speichern();
+    // A failure that loses nothing (the file could not even be read, nothing waits) need not stop the exit.
+    if (ergebnis || !ergebnis.vorgemerkt)
+        alle_schliessen();
+    else
+        beenden_fehlgeschlagen(ergebnis);
+}
+
+void frm_TAKU::beenden_fehlgeschlagen(const Speicherergebnis& ergebnis)
+{
+    if (warnung_)
+        warnung_->close();
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"),
+                                ergebnis.ursache() + QStringLiteral(" Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse."),
+                                QMessageBox::NoButton, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* nochmal = box->addButton(QStringLiteral("Erneut versuchen"), QMessageBox::AcceptRole);
+    QPushButton* verwerfen = box->addButton(QStringLiteral("Ohne Speichern beenden"), QMessageBox::DestructiveRole);
+    box->addButton(QStringLiteral("Weiterspielen"), QMessageBox::RejectRole);
+    box->setDefaultButton(nochmal);
+    connect(box, &QMessageBox::buttonClicked, this, [this, nochmal, verwerfen](QAbstractButton* knopf) {
+        if (knopf == nochmal)
+            QTimer::singleShot(0, this, &frm_TAKU::beenden);
+        else if (knopf == verwerfen)
+            QTimer::singleShot(0, this, &frm_TAKU::alle_schliessen);
+    });
+    warnung_ = box;
+    modal_zeigen(box);
 }
 
 void frm_TAKU::alle_schliessen()
@@ -281,13 +320,21 @@ void frm_TAKU::alle_schliessen()
     const std::vector<QWidget*> fenster = geladene_fenster();
     for (auto it = fenster.rbegin(); it != fenster.rend(); ++it)
         (*it)->close();
-    QCoreApplication::quit();
+    QApplication::quit();
 }
 
 void frm_TAKU::closeEvent(QCloseEvent* ereignis)
 {
-    // Closed through the window system: nothing is written (every count is saved already),
-    // but the program ends with its window.
+    // Closed through the window system: nothing is written, since every count is saved already,
+    // and the program ends with its window. Only games whose save failed are tried once more.
+    if (!beendet_ && statistik_.vorgemerkt()) {
+        ereignis->ignore();
+        if (warnung_)
+            warnung_->raise();
+        else
+            beenden();
+        return;
+    }
     if (!beendet_)
         alle_schliessen();
     ereignis->accept();

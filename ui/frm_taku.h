@@ -12,10 +12,10 @@
 #include <QPointer>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 class QAction;
+class QMessageBox;
 
 namespace taku {
 class frm_Statistik;
@@ -25,8 +25,9 @@ namespace taku {
 
 class frm_TAKU : public QMainWindow {
 public:
-    // The statistics file lives in statistik_ordner. Tests pass their own dice source.
-    explicit frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall = nullptr);
+    // The statistics file lives in statistik_ordner, or with none given in the current folder.
+    // Tests pass their own dice source.
+    explicit frm_TAKU(const QString& statistik_ordner = {}, Zufallsquelle* zufall = nullptr);
     ~frm_TAKU() override;
 
     void Form_Load();
@@ -38,6 +39,7 @@ public:
     void mnu_Regeln_Click();
     void mnu_TovakWuerfel_Click();
     // Saves the statistics, closes every window newest first and this one last, ends the program.
+    // Should reported games still wait to be written and the save fail, the player is asked.
     void beenden();
 
     Spielfeld& spielfeld() { return spielfeld_; }
@@ -74,8 +76,9 @@ private:
     void modal_zeigen(QWidget* fenster);
     // Notes a newly loaded window, for the exit command's closing order.
     void geladen(QWidget* fenster);
-    // Shows a failed save's warning without blocking; danach runs when it is closed.
-    void warnen(const Speicherergebnis& ergebnis, std::function<void()> danach = {});
+    // Shows a failed file access's warning above every other window, without blocking.
+    void warnen(const Speicherergebnis& ergebnis);
+    void beenden_fehlgeschlagen(const Speicherergebnis& ergebnis);
     void alle_schliessen();
 
     Spielfeld spielfeld_;
@@ -83,6 +86,7 @@ private:
     Malflaeche* oberflaeche_ = nullptr;
     std::vector<QPointer<QWidget>> nebenfenster_; // in load order
     QPointer<frm_Statistik> frm_Statistik_;
+    QPointer<QMessageBox> warnung_; // at most one at a time
     bool beendet_ = false;
 };
 

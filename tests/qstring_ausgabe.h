@@ -1,0 +1,8 @@
+// GoogleTest prints a QString as its text instead of its bytes.
+#pragma once
+
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* aus) { *aus << '"' << text.toStdString() << '"'; }
