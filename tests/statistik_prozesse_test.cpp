@@ -1,30 +1,17 @@
 // The statistics store across processes: several TAKU in one folder, another user, a disk that
 // fails to read. Each child is tests/hilfsprogramme/statistik_kind.
+#include "statistikordner.h"
+
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
 namespace {
 
-class StatistikProzesseTest : public ::testing::Test {
+class StatistikProzesseTest : public taku::test::StatistikOrdner {
 protected:
-    QString pfad() const { return ordner.filePath("TAKU_.dat"); }
-    QByteArray inhalt() const
-    {
-        QFile f(pfad());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
-    void schreibe(const QByteArray& bytes) const
-    {
-        QFile f(pfad());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     static void starten(QProcess& p, const QStringList& argumente, const QStringList& umgebung = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -42,8 +29,6 @@ protected:
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
-
-    QTemporaryDir ordner;
 };
 
 TEST_F(StatistikProzesseTest, ThreeTakuInOneFolder_TheFileHoldsEveryReportedGame)

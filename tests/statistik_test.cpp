@@ -1,14 +1,14 @@
 // The statistics store on disk: creation, loading, write-through counting, clearing, and every
 // way a file can fail without a count being lost.
-#include "statistik.h"
 #include "qstring_ausgabe.h"
+#include "statistik.h"
+#include "statistikordner.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QTemporaryDir>
 
 #include <csignal>
 #include <functional>
@@ -21,23 +21,9 @@
 namespace taku {
 namespace {
 
-class StatistikTest : public ::testing::Test {
+class StatistikTest : public test::StatistikOrdner {
 protected:
-    QString pfad() const { return ordner.filePath(statistik_dateiname); }
-    QByteArray inhalt() const
-    {
-        QFile f(pfad());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
-    void schreibe(const QByteArray& bytes) const
-    {
-        QFile f(pfad());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     static std::array<std::int64_t, 3> gezeigt(const Statistik& s) { return {s.gewonnene_partien(), s.verlorene_partien(), s.gesamte_partien()}; }
-
-    QTemporaryDir ordner;
 };
 
 TEST_F(StatistikTest, FirstStart_CreatesTheFileWithThreeZeros)
