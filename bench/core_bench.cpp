@@ -1,14 +1,18 @@
-// How fast a placement with its capture sweep and a dice move are.
+// How fast a placement with its capture sweep, a dice move, and the two looks at what the
+// player built are.
 #include "spielfeld.h"
+#include "verbindung.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string_view>
 
 namespace {
 
 using namespace taku;
 
 // A busy board: every third field the player's, every fifth the dice's.
-void busy_board(Spielfeld& feld)
+void belebtes_brett(Spielfeld& feld)
 {
     feld.neues_spiel();
     for (int n = 0; n < feld_anzahl; ++n) {
@@ -24,7 +28,7 @@ void BM_setzen_mit_fangen(benchmark::State& state)
 {
     Uhrzufall zufall(1);
     Spielfeld feld(zufall);
-    busy_board(feld);
+    belebtes_brett(feld);
     for (auto _ : state) {
         feld.setzen_erlaubt = true;
         benchmark::DoNotOptimize(feld.setzen(42));
@@ -36,13 +40,64 @@ void BM_wuerfelzug(benchmark::State& state)
 {
     Uhrzufall zufall(1);
     Spielfeld feld(zufall);
-    busy_board(feld);
+    belebtes_brett(feld);
     for (auto _ : state) {
         feld.setzen_erlaubt = false;
         benchmark::DoNotOptimize(feld.wuerfelzug());
     }
 }
 BENCHMARK(BM_wuerfelzug);
+
+// A late game: a long winding chain from the top row down, with a short one across, and
+// dice stones in the way; then the same board walled in by pairs of dice stones.
+constexpr std::string_view spaetes_spiel = "xxxxxxxx. .......xo .xxxxxxx. .xo...... .xxxxxxxx o.......x xxxxxxx.x x.o...xxx xx.o.....";
+constexpr std::string_view zugemauert = "xxxxxxxxo ooooooooo .xxxxxxxo .xo.....o .xxxxxxxo o.......o xxxxxxx.o x.o...xxo xx.o....o";
+// Only the long way: a snake of 27 stones from the top row to the bottom row.
+constexpr std::string_view schlange = ".xxxxxxx. .......x. .xxxxxxx. .x....... .xxxxxxx. .......x. .xxxxxxx. .x....... .x.......";
+
+void aufstellen(Spielfeld& feld, std::string_view bild)
+{
+    feld.neues_spiel();
+    int n = 0;
+    for (char c : bild) {
+        const auto i = static_cast<std::size_t>(n);
+        if (c == 'x')
+            feld.spieler_steine[i] = static_cast<std::uint8_t>(n);
+        else if (c == 'o')
+            feld.wuerfel_steine[i] = static_cast<std::uint8_t>(n);
+        n += c != ' ';
+    }
+}
+
+void BM_verbindung(benchmark::State& state)
+{
+    Spielfeld feld;
+    aufstellen(feld, spaetes_spiel);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(verbindung(feld));
+    state.counters["kette"] = static_cast<double>(verbindung(feld).size());
+}
+BENCHMARK(BM_verbindung);
+
+void BM_verbindung_lange_schlange(benchmark::State& state)
+{
+    Spielfeld feld;
+    aufstellen(feld, schlange);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(verbindung(feld));
+    state.counters["kette"] = static_cast<double>(verbindung(feld).size());
+}
+BENCHMARK(BM_verbindung_lange_schlange);
+
+void BM_nicht_mehr_gewinnbar(benchmark::State& state)
+{
+    Spielfeld feld;
+    aufstellen(feld, zugemauert);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nicht_mehr_gewinnbar(feld));
+    state.counters["aussichtslos"] = nicht_mehr_gewinnbar(feld).aussichtslos ? 1 : 0;
+}
+BENCHMARK(BM_nicht_mehr_gewinnbar);
 
 } // namespace
 

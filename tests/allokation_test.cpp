@@ -1,5 +1,7 @@
-// Proves that a running game allocates nothing: placements and dice moves stay off the heap.
+// Proves that a running game allocates nothing: placements, dice moves and the looks at what
+// the player built stay off the heap.
 #include "spielfeld.h"
+#include "verbindung.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace taku {
 namespace {
 
-TEST(AllokationTest, PlacementsDiceMovesAndNewGamesAllocateNothing)
+TEST(AllokationTest, PlacementsDiceMovesNewGamesAndConnectionChecksAllocateNothing)
 {
     Uhrzufall zufall(99);
     Spielfeld feld(zufall);
@@ -32,15 +34,18 @@ TEST(AllokationTest, PlacementsDiceMovesAndNewGamesAllocateNothing)
 
     const long vorher = allokationen.load();
     long angenommen = 0;
+    std::size_t gefunden = 0;
     for (int zug = 0; zug < 20000; ++zug) {
         if (zug % 20 == 0)
             feld.neues_spiel();
         angenommen += feld.setzen(static_cast<int>(zufall.gleichverteilt() * feld_anzahl)).angenommen ? 1 : 0;
         feld.wuerfelzug();
+        gefunden += verbindung(feld).size() + nicht_mehr_gewinnbar(feld).sperrsteine.size();
     }
 
     EXPECT_EQ(allokationen.load() - vorher, 0);
     EXPECT_GT(angenommen, 10000) << "the loop must really play";
+    EXPECT_GT(gefunden, 0u) << "and really find chains or walls";
 }
 
 TEST(AllokationTest, TheCounterSeesAnAllocation)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <random>
 
 namespace taku {
@@ -41,7 +42,34 @@ QColor farbe_fuer(Feldzustand z)
         if (f.cmd_Feld[i]->farbe() != farbe_fuer(s.zustand(n)))
             return ::testing::AssertionFailure() << "button " << n << " shows the wrong colour";
     }
+    // The gold frames in the gaps are exactly the chain the core finds.
+    const Feldliste kette = verbindung(s);
+    const QImage& bild = f.oberflaeche().flaeche().bild();
+    for (int n = 0; n < feld_anzahl && !bild.isNull(); ++n) {
+        const QRect knopf = aussehen::feld(n);
+        const bool gerahmt = test::farbe_bei(bild, QPointF(knopf.left() - 0.5, knopf.center().y())) == aussehen::verbindung_farbe;
+        if (gerahmt != (std::find(kette.begin(), kette.end(), n) != kette.end()))
+            return ::testing::AssertionFailure() << "field " << n << (gerahmt ? " is framed outside the chain" : " of the chain is not framed");
+    }
     return ::testing::AssertionSuccess();
+}
+
+// A player who builds one column: its lowest field not yet the player's, or, where a dice stone
+// stands there, a free neighbour that helps to enclose it; -1 when there is nothing to do.
+int spaltenzug(const Spielfeld& s, int spalte)
+{
+    for (int zeile = 0; zeile < seitenlaenge; ++zeile) {
+        const int n = seitenlaenge * zeile + spalte;
+        if (s.zustand(n) == Feldzustand::spieler)
+            continue;
+        if (s.zustand(n) == Feldzustand::frei)
+            return n;
+        const int nachbarn[] = {spalte > 0 ? n - 1 : -1, spalte < seitenlaenge - 1 ? n + 1 : -1, n - seitenlaenge, n + seitenlaenge};
+        for (int m : nachbarn)
+            if (m >= 0 && m < feld_anzahl && s.zustand(m) == Feldzustand::frei)
+                return m;
+    }
+    return -1;
 }
 
 TEST(DauerTest, TwentyThousandRandomActions_KeepWindowCoreAndFileInStep)
@@ -53,10 +81,14 @@ TEST(DauerTest, TwentyThousandRandomActions_KeepWindowCoreAndFileInStep)
     std::mt19937 zufall(1975);
     auto wahl = [&](int bis) { return std::uniform_int_distribution<int>(0, bis - 1)(zufall); };
 
+    int mit_kette = 0, spalte = 4;
     for (int aktion = 0; aktion < 20000; ++aktion) {
         const int art = wahl(100);
         if (art < 45) {
-            fenster.cmd_Feld[static_cast<std::size_t>(wahl(feld_anzahl))]->click();
+            // Mostly building one column, so that chains are made and broken again.
+            const int gebaut = spaltenzug(fenster.spielfeld(), spalte);
+            const int feld = wahl(10) < 7 && gebaut >= 0 ? gebaut : wahl(feld_anzahl);
+            fenster.cmd_Feld[static_cast<std::size_t>(feld)]->click();
         } else if (art < 85) {
             fenster.cmd_wuerfeln->click();
         } else if (art < 93) {
@@ -65,7 +97,10 @@ TEST(DauerTest, TwentyThousandRandomActions_KeepWindowCoreAndFileInStep)
             ASSERT_NE(statistik, nullptr) << "action " << aktion;
             art % 4 < 2 ? statistik->hide() : (void)statistik->close();
         } else if (art < 97) {
-            fenster.mnu_neu->trigger();
+            if (art == 96) {
+                fenster.mnu_neu->trigger();
+                spalte = wahl(seitenlaenge);
+            }
         } else {
             (art % 2 ? fenster.mnu_Regeln : fenster.mnu_TovakWuerfel)->trigger();
             QWidget* seite = QApplication::activeModalWidget();
@@ -76,7 +111,10 @@ TEST(DauerTest, TwentyThousandRandomActions_KeepWindowCoreAndFileInStep)
         if (aktion % 64 == 0)
             QCoreApplication::processEvents();
         ASSERT_TRUE(stimmt_ueberein(fenster)) << "after action " << aktion;
+        mit_kette += !verbindung(fenster.spielfeld()).empty();
     }
+
+    EXPECT_GT(mit_kette, 0) << "the run must make connections, or the frame check proves nothing";
 
     // What the window shows is what the buttons hold: one look at the pixels at the end.
     const QImage bild = fenster.oberflaeche().grab().toImage();

@@ -1,7 +1,7 @@
 // The main window, driven as a player would: clicks, grabbed images, the statistics file.
 #include "aussehen.h"
 #include "bildpruefung.h"
-#include "frm_taku.h"
+#include "hauptfenster.h"
 #include "qstring_ausgabe.h"
 #include "skriptzufall.h"
 
@@ -21,56 +21,6 @@ namespace taku {
 namespace {
 
 using test::seite_fuer;
-
-class FrmTakuTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        fenster = std::make_unique<frm_TAKU>(ordner.path(), &zufall);
-        fenster->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != fenster.get())
-                w->close();
-        fenster.reset();
-    }
-
-    QImage bild() { return fenster->oberflaeche().grab().toImage(); }
-    QColor feldfarbe(int n) { return test::farbe_bei(bild(), QRectF(aussehen::feld(n)).center()); }
-    // Through the window system, as a real click comes: a modal window blocks it.
-    void klick(QWidget* w)
-    {
-        QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster.get(), w->rect().center()));
-    }
-    void feld(int n) { klick(fenster->cmd_Feld[static_cast<std::size_t>(n)]); }
-    // The die values of three throws; each throw lists dice 1, 2, 3.
-    void wuerfe(std::vector<std::array<int, 3>> werte)
-    {
-        std::vector<int> seiten;
-        for (const auto& w : werte)
-            for (int d = 1; d <= 3; ++d)
-                seiten.push_back(seite_fuer(d, w[static_cast<std::size_t>(d - 1)]));
-        zufall.seiten_setzen(seiten);
-    }
-    QByteArray datei()
-    {
-        QFile f(QDir(ordner.path()).filePath(statistik_dateiname));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    // Pips and frame of die face k (0..2) in its colour: connected areas inside the frame.
-    int augen(const QImage& b, int k, const QColor& farbe)
-    {
-        const QRect innen = aussehen::twips(aussehen::wuerfel_x[k] + 210, aussehen::wuerfel_y + 210, 330, 330);
-        return test::flaechen_zaehlen(b, test::geraet(b, innen), farbe);
-    }
-
-    QTemporaryDir ordner;
-    test::Skriptzufall zufall;
-    std::unique_ptr<frm_TAKU> fenster;
-};
 
 TEST_F(FrmTakuTest, Window_HasTheDesignedCaptionSizeAndControls)
 {

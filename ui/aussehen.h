@@ -32,6 +32,15 @@ inline const QColor verloren_hintergrund(255, 0, 0);
 inline const QColor logo_farbe(225, 126, 126);
 inline const QColor wuerfel_farben[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 0, 0)};
 
+// What the player built: the chain's frames, the message beside the die values, and the
+// frames of the dice stones that wall the player off.
+inline const QColor verbindung_farbe(255, 215, 0);
+inline const QColor aussichtslos_farbe(255, 255, 255);
+inline const QColor sperrstein_farbe(0, 0, 0);
+constexpr int verbindung_rahmen = 2; // logical pixels, in the gap around a field
+constexpr int sperrstein_rahmen = 1;
+constexpr QRect meldung_ort = twips(2700, 7200, 5190, 900);
+
 constexpr int hauptfenster_breite = 7890;
 constexpr int hauptfenster_hoehe = 8175;
 constexpr int wuerfel_x[3] = {1020, 1500, 1980};

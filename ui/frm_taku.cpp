@@ -80,6 +80,8 @@ void frm_TAKU::steuerelemente_anlegen()
         lbl_w[static_cast<std::size_t>(k)] = wert;
     }
 
+    lbl_Meldung = beschriftung(oberflaeche_, aussehen::meldung_ort, fett, Qt::AlignLeft | Qt::AlignVCenter);
+
     // Tab order: the board in field order, then the controls below it; labels take no focus.
     std::vector<QWidget*> reihenfolge(cmd_Feld.begin(), cmd_Feld.end());
     reihenfolge.insert(reihenfolge.end(), {cmd_wuerfeln, txt_ged_Zahl, txt_Wurf[0], txt_Wurf[1], txt_Wurf[2], cmd_gewonnen, cmd_verloren});
@@ -101,8 +103,7 @@ void frm_TAKU::menue_anlegen()
 void frm_TAKU::Form_Load()
 {
     spielfeld_.neues_spiel();
-    for (int n = 0; n < feld_anzahl; ++n)
-        feld_faerben(n);
+    brett_zeigen();
     txt_ged_Zahl->clear();
     for (QLineEdit* t : txt_Wurf)
         t->clear();
@@ -132,8 +133,51 @@ void frm_TAKU::feld_faerben(int n)
     const auto zustand = static_cast<std::size_t>(spielfeld_.zustand(n));
     Farbknopf* knopf = cmd_Feld[static_cast<std::size_t>(n)];
     knopf->farbe_setzen(farben[zustand]);
-    if (knopf->accessibleDescription() != beschreibungen[zustand])
-        knopf->setAccessibleDescription(beschreibungen[zustand]);
+    const bool in_kette = std::find(kette_.begin(), kette_.end(), n) != kette_.end();
+    const QString beschreibung = in_kette ? QStringLiteral("eigener Stein, Verbindung") : beschreibungen[zustand];
+    if (knopf->accessibleDescription() != beschreibung)
+        knopf->setAccessibleDescription(beschreibung);
+}
+
+void frm_TAKU::brett_zeigen()
+{
+    for (int n = 0; n < feld_anzahl; ++n)
+        feld_faerben(n);
+    verbindung_zeigen();
+}
+
+void frm_TAKU::verbindung_zeigen()
+{
+    const Feldliste kette = verbindung(spielfeld_);
+    const Aussichtslos lage = nicht_mehr_gewinnbar(spielfeld_);
+    Zeichenflaeche& f = oberflaeche_->flaeche();
+    // Erased by drawing the same frames in the background colour: exact, with no fringe.
+    const QColor hintergrund = f.hintergrundfarbe();
+    const Feldliste alte_kette = kette_;
+    for (int n : alte_kette)
+        f.rahmen(aussehen::feld(n), aussehen::verbindung_rahmen, hintergrund);
+    for (int n : sperrsteine_)
+        f.rahmen(aussehen::feld(n), aussehen::sperrstein_rahmen, hintergrund);
+    kette_ = kette;
+    sperrsteine_ = lage.sperrsteine;
+    for (int n : kette_)
+        f.rahmen(aussehen::feld(n), aussehen::verbindung_rahmen, aussehen::verbindung_farbe);
+    for (int n : sperrsteine_)
+        f.rahmen(aussehen::feld(n), aussehen::sperrstein_rahmen, aussehen::sperrstein_farbe);
+    for (int n : alte_kette)
+        feld_faerben(n);
+    for (int n : kette_)
+        feld_faerben(n);
+
+    if (!kette_.empty()) {
+        palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, aussehen::verbindung_farbe);
+        lbl_Meldung->setText(QStringLiteral("Verbindung!"));
+    } else if (lage.aussichtslos) {
+        palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, aussehen::aussichtslos_farbe);
+        lbl_Meldung->setText(QStringLiteral("Nicht mehr zu gewinnen"));
+    } else {
+        lbl_Meldung->clear();
+    }
 }
 
 bool frm_TAKU::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -168,6 +212,7 @@ void frm_TAKU::cmd_Feld_Click(int n)
     feld_faerben(n);
     for (int gefangen : ergebnis.gefangen)
         feld_faerben(gefangen);
+    verbindung_zeigen();
 }
 
 void frm_TAKU::cmd_wuerfeln_Click()
@@ -179,6 +224,7 @@ void frm_TAKU::cmd_wuerfeln_Click()
         txt_Wurf[static_cast<std::size_t>(k - 1)]->setText(QString::number(ergebnis.ziele[k]));
     for (int k = 1; k <= 3; ++k)
         feld_faerben(ergebnis.ziele[k]);
+    verbindung_zeigen();
 
     Zeichenflaeche& f = oberflaeche_->flaeche();
     const QColor hintergrund = f.hintergrundfarbe();

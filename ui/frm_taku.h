@@ -5,6 +5,7 @@
 #include "malflaeche.h"
 #include "spielfeld.h"
 #include "statistik.h"
+#include "verbindung.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,8 @@ public:
     void mnu_neu_Click();
     void mnu_Regeln_Click();
     void mnu_TovakWuerfel_Click();
+    // Shows the whole board as the core holds it: every button's colour, the chain or the wall.
+    void brett_zeigen();
     // Saves the statistics, closes every window newest first and this one last, ends the program.
     // Should reported games still wait to be written and the save fail, the player is asked.
     void beenden();
@@ -55,6 +58,7 @@ public:
     Farbknopf* cmd_gewonnen = nullptr;
     Farbknopf* cmd_verloren = nullptr;
     std::array<QLabel*, 3> lbl_w{}; // lbl_w1, lbl_w2, lbl_w3
+    QLabel* lbl_Meldung = nullptr;  // "Verbindung!" or "Nicht mehr zu gewinnen", else empty
 
     QAction* mnu_neu = nullptr;
     QAction* mnu_exit = nullptr;
@@ -72,6 +76,9 @@ private:
     void steuerelemente_anlegen();
     void menue_anlegen();
     void feld_faerben(int n);
+    // Frames the player's chain or the walling dice stones and says so beside the die values;
+    // after every change of the board.
+    void verbindung_zeigen();
     void statistik_zeigen();
     void modal_zeigen(QWidget* fenster);
     // Notes a newly loaded window, for the exit command's closing order.
@@ -82,6 +89,8 @@ private:
     void alle_schliessen();
 
     Spielfeld spielfeld_;
+    Feldliste kette_;       // framed now
+    Feldliste sperrsteine_; // framed now
     Statistik statistik_;
     Malflaeche* oberflaeche_ = nullptr;
     std::vector<QPointer<QWidget>> nebenfenster_; // in load order

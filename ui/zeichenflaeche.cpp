@@ -145,6 +145,17 @@ void Zeichenflaeche::loeschen()
     position_ = ursprung();
 }
 
+void Zeichenflaeche::rahmen(const QRect& um, int breite, const QColor& farbe)
+{
+    const QRect aussen = um.adjusted(-breite, -breite, breite, breite);
+    zeichne(aussen, [&](QPainter& m) {
+        m.fillRect(QRect(aussen.left(), aussen.top(), aussen.width(), breite), farbe);
+        m.fillRect(QRect(aussen.left(), um.bottom() + 1, aussen.width(), breite), farbe);
+        m.fillRect(QRect(aussen.left(), um.top(), breite, um.height()), farbe);
+        m.fillRect(QRect(um.right() + 1, um.top(), breite, um.height()), farbe);
+    });
+}
+
 void Zeichenflaeche::persistenz_einschalten()
 {
     if (persistent_)

@@ -51,6 +51,10 @@ public:
     // Fills the surface with its background colour and goes back to the top-left corner.
     void loeschen();
 
+    // A frame breite logical pixels wide just outside the rectangle um (logical pixels), for
+    // marking a control from the gap around it.
+    void rahmen(const QRect& um, int breite, const QColor& farbe);
+
     // Later drawings go into a retained image shown at every paint; paint handlers stop.
     void persistenz_einschalten();
     bool persistent() const { return persistent_; }

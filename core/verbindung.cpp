@@ -1,0 +1,151 @@
+// Connection and hopelessness as flood fills over the board held as 81 bits.
+#include "verbindung.h"
+
+#include <array>
+
+namespace taku {
+
+namespace {
+
+// One bit per field, bit n for field n: a flood step is a handful of shifts.
+__extension__ typedef unsigned __int128 Brett;
+
+constexpr Brett feldbit(int n) { return Brett{1} << n; }
+
+constexpr Brett alle_felder = feldbit(feld_anzahl) - 1;
+
+constexpr Brett zeile(int z)
+{
+    Brett b = 0;
+    for (int s = 0; s < seitenlaenge; ++s)
+        b |= feldbit(z * seitenlaenge + s);
+    return b;
+}
+
+constexpr Brett spalte(int s)
+{
+    Brett b = 0;
+    for (int z = 0; z < seitenlaenge; ++z)
+        b |= feldbit(z * seitenlaenge + s);
+    return b;
+}
+
+constexpr Brett oben = zeile(0), unten = zeile(seitenlaenge - 1);
+constexpr Brett links = spalte(0), rechts = spalte(seitenlaenge - 1);
+
+// Every field beside one of b's, by sides only; a row's end does not run into the next row.
+constexpr Brett nachbarn(Brett b)
+{
+    return ((b >> seitenlaenge) | (b << seitenlaenge) | ((b >> 1) & ~rechts) | ((b << 1) & ~links)) & alle_felder;
+}
+
+int niedrigstes_feld(Brett b)
+{
+    const auto unterer = static_cast<std::uint64_t>(b);
+    return unterer ? __builtin_ctzll(unterer) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(b >> 64));
+}
+
+template <typename Tabelle>
+Brett als_brett(const Tabelle& steine)
+{
+    Brett b = 0;
+    for (int n = 0; n < feld_anzahl; ++n)
+        if (steine[static_cast<std::size_t>(n)] != LEER)
+            b |= feldbit(n);
+    return b;
+}
+
+// A breadth-first search over the fields of frei from start towards ziel, one layer of fields
+// per step.
+struct Suche {
+    Suche(Brett frei_, Brett start, Brett ziel_) : frei(frei_), ziel(ziel_), front(start & frei_), erreicht(front) {}
+
+    // Takes the next layer; false when there is none.
+    bool schritt()
+    {
+        if (!front || angekommen)
+            return false;
+        schichten[tiefe++] = front;
+        angekommen = (front & ziel) != 0;
+        front = nachbarn(front) & frei & ~erreicht;
+        erreicht |= front;
+        return true;
+    }
+
+    // The chain, once angekommen: backwards from the lowest field reached on the far side,
+    // each step to the lowest neighbour one layer nearer the start.
+    Feldliste kette() const
+    {
+        std::array<std::uint8_t, feld_anzahl> rueckwaerts;
+        int feld = niedrigstes_feld(schichten[tiefe - 1] & ziel);
+        rueckwaerts[0] = static_cast<std::uint8_t>(feld);
+        for (std::size_t i = 1; i < tiefe; ++i) {
+            feld = niedrigstes_feld(schichten[tiefe - 1 - i] & nachbarn(feldbit(feld)));
+            rueckwaerts[i] = static_cast<std::uint8_t>(feld);
+        }
+        Feldliste k;
+        for (std::size_t i = tiefe; i-- > 0;)
+            k.anhaengen(rueckwaerts[i]);
+        return k;
+    }
+
+    Brett frei, ziel, front, erreicht;
+    std::array<Brett, feld_anzahl> schichten;
+    std::size_t tiefe = 0;
+    bool angekommen = false;
+};
+
+// Every field of frei that can be reached from start.
+Brett flut(Brett frei, Brett start)
+{
+    Brett gebiet = start & frei, vorher = 0;
+    while (gebiet != vorher) {
+        vorher = gebiet;
+        gebiet |= nachbarn(gebiet) & frei;
+    }
+    return gebiet;
+}
+
+Feldliste als_liste(Brett b)
+{
+    Feldliste liste;
+    for (; b; b &= b - 1)
+        liste.anhaengen(static_cast<std::uint8_t>(niedrigstes_feld(b)));
+    return liste;
+}
+
+} // namespace
+
+Feldliste verbindung(const Spielfeld& feld)
+{
+    const Brett spieler = als_brett(feld.spieler_steine);
+    // Both directions a layer at a time: the first to arrive has the shortest chain, and
+    // at equal length top to bottom comes first.
+    Suche senkrecht(spieler, oben, unten), waagerecht(spieler, links, rechts);
+    for (;;) {
+        const bool weiter = senkrecht.schritt() | waagerecht.schritt();
+        if (senkrecht.angekommen)
+            return senkrecht.kette();
+        if (waagerecht.angekommen)
+            return waagerecht.kette();
+        if (!weiter)
+            return {};
+    }
+}
+
+Aussichtslos nicht_mehr_gewinnbar(const Spielfeld& feld)
+{
+    const Brett wuerfel = als_brett(feld.wuerfel_steine);
+    const Brett dauerhaft = wuerfel & nachbarn(wuerfel);
+    const Brett offen = alle_felder & ~dauerhaft;
+    const Brett von_oben = flut(offen, oben);
+    if (von_oben & unten)
+        return {};
+    const Brett von_links = flut(offen, links);
+    if (von_links & rechts)
+        return {};
+    const Brett rand = nachbarn(von_oben) | oben | nachbarn(von_links) | links;
+    return {true, als_liste(dauerhaft & rand)};
+}
+
+} // namespace taku
