@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/build.sh"
-taku_pakete_installieren
+taku_pakete_installieren "${TAKU_SPIEL_PAKETE[@]}" "${TAKU_TEST_PAKETE[@]}"
 cd "$TAKU_ROOT"
 for preset in default asan; do
     echo "== $preset"

@@ -3,18 +3,23 @@
 
 TAKU_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-TAKU_PAKETE=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev libqt6svg6 fonts-dejavu-core fonts-liberation2 time
+# What building and playing the game needs: the compiler, Qt (its SVG plugin renders the icons
+# at build time, its German translations the standard texts) and the fonts.
+TAKU_SPIEL_PAKETE=(
+    cmake ninja-build g++
+    qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+)
+# What the tests, benchmarks and packaging checks need on top.
+TAKU_TEST_PAKETE=(
+    pkg-config time
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file
 )
 
-# Installs those of the given packages (by default the project's list) that are missing.
+# Installs those of the given packages that are missing.
 taku_pakete_installieren() {
     local fehlend=() paket
-    (($# > 0)) || set -- "${TAKU_PAKETE[@]}"
     for paket in "$@"; do
         dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
     done

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 
 #include <limits>
@@ -24,7 +25,8 @@ protected:
     void SetUp() override
     {
         haupt = std::make_unique<frm_TAKU>(ordner.path());
-        haupt->move(400, 200);
+        // Where the statistics window fits whole on the offscreen screen, also scaled by 2.
+        haupt->move(180, 50);
         haupt->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(haupt.get()));
     }
@@ -105,6 +107,42 @@ TEST(ProzentTextTest, FollowsThePatternWithoutALeadingZero)
     EXPECT_EQ(prozent_text(prozent_gewonnen(0, 0), QLocale(QLocale::German)), ",00");
     EXPECT_EQ(anzahl_text(12), " 12");
     EXPECT_EQ(anzahl_text(-12), "-12");
+}
+
+TEST(StatistikPlatzTest, KeepsTheDesignedPlaceWhereTheWindowFitsElseMovesTheLeast)
+{
+    const QRect bildschirm(0, 0, 1920, 1040);
+    const QMargins rahmen(4, 28, 4, 4);
+    const QSize groesse(398, 199); // outside 406 x 231
+    struct Fall {
+        const char* titel;
+        QRect hauptfenster, frei;
+        QPoint erwartet;
+    };
+    const Fall faelle[] = {
+        {"in the middle", {600, 100, 534, 600}, bildschirm, {420, 100}},
+        {"at the left edge", {0, 100, 534, 600}, bildschirm, {0, 100}},
+        {"less than 2700 twips from the left edge", {100, 100, 534, 600}, bildschirm, {0, 100}},
+        {"beside a panel on the left", {100, 100, 534, 600}, {48, 0, 1872, 1040}, {48, 100}},
+        {"near the bottom", {600, 900, 534, 600}, bildschirm, {420, 809}},
+        {"on a second screen", {1950, 40, 534, 600}, {1920, 0, 1920, 1080}, {1920, 40}},
+        {"on a screen too small for it", {50, 0, 534, 600}, {0, 0, 300, 200}, {0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        EXPECT_EQ(statistik_platz(f.hauptfenster, rahmen, groesse, f.frei), f.erwartet);
+    }
+}
+
+TEST_F(FrmStatistikTest, AMainWindowAtTheLeftEdge_OpensTheStatisticsWholeOnTheScreen)
+{
+    const QRect frei = haupt->screen()->availableGeometry();
+    haupt->move(frei.topLeft());
+    frm_Statistik* s = zeigen(1, 0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->frameGeometry().left(), frei.left());
+    EXPECT_EQ(s->frameGeometry().top(), haupt->frameGeometry().top());
+    EXPECT_TRUE(frei.contains(s->cmd_OK->mapToGlobal(s->cmd_OK->rect().center()))) << "OK can be reached";
 }
 
 TEST_F(FrmStatistikTest, Window_HasItsDesignedLookFocusAndPlace)

@@ -1,4 +1,7 @@
-// main for the widget tests: an application on the offscreen platform unless told otherwise.
+// main for the widget tests: an application on the offscreen platform unless told otherwise,
+// with Qt's texts in German as the program has them.
+#include "uebersetzung.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    taku::qt_texte_deutsch(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

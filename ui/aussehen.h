@@ -20,6 +20,12 @@ constexpr Qt::WindowFlags fester_rahmen = Qt::Window | Qt::CustomizeWindowHint |
 // "MS Sans Serif" where it exists, else the system's sans-serif font.
 QFont ms_sans_serif(double punkt, bool fett);
 
+// Keyboard focus: a ring inside the focused control, black, which stands out on the three field
+// colours (at least 4 : 1 against the dice stones' green) and on the chart.
+inline const QColor fokus_farbe(0, 0, 0);
+constexpr int fokus_breite = 2; // logical pixels
+constexpr int fokus_abstand = 3; // from the control's edge, clear of the bevel
+
 // Main window
 inline const QColor hauptfenster_hintergrund(0, 128, 0);
 inline const QColor feld_frei(100, 255, 255);
@@ -27,6 +33,7 @@ inline const QColor feld_spieler(255, 15, 15);
 inline const QColor feld_wuerfel(15, 125, 15);
 inline const QColor ged_zahl_hintergrund(255, 0, 0);
 inline const QColor wurf_hintergrund(128, 0, 0);
+inline const QColor wurf_text(255, 255, 255); // about 10.8 : 1 on the dark red
 inline const QColor gewonnen_hintergrund(0, 255, 0);
 inline const QColor verloren_hintergrund(255, 0, 0);
 inline const QColor logo_farbe(225, 126, 126);

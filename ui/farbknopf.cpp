@@ -1,7 +1,9 @@
 #include "farbknopf.h"
 
+#include "aussehen.h"
+#include "zeichenflaeche.h"
+
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace taku {
 
@@ -42,12 +44,10 @@ void Farbknopf::paintEvent(QPaintEvent*)
         maler.setPen(palette().color(QPalette::ButtonText));
         maler.drawText(r.translated(gedrueckt ? QPoint(1, 1) : QPoint()), Qt::AlignCenter, text());
     }
+    // The platform's focus rectangle is faint or missing on a coloured button: a clear ring.
     if (hasFocus()) {
-        QStyleOptionFocusRect fokus;
-        fokus.initFrom(this);
-        fokus.rect = r.adjusted(4, 4, -4, -4);
-        fokus.backgroundColor = farbe_;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &maler, this);
+        const int a = aussehen::fokus_abstand;
+        ring_fuellen(maler, r.adjusted(a, a, -a, -a), aussehen::fokus_breite, aussehen::fokus_farbe);
     }
 }
 

@@ -4,6 +4,9 @@
 #include "steuerelemente.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -41,6 +44,17 @@ QString prozent_text(float prozent, const QLocale& gebietsschema)
         ziffern.prepend(QString(2 - ziffern.size(), QLatin1Char('0')));
     const QString ganz = ziffern.left(ziffern.size() - 2);
     return (hundertstel < 0 ? QStringLiteral("-") : QString()) + ganz + gebietsschema.decimalPoint() + ziffern.right(2);
+}
+
+QPoint statistik_platz(const QRect& hauptfenster, const QMargins& rahmen, const QSize& groesse, const QRect& frei)
+{
+    const QPoint gewuenscht(hauptfenster.x() - 2700 / 15, hauptfenster.y());
+    const QSize aussen = groesse.grownBy(rahmen);
+    // The least move that brings the whole window onto the free area; the left and top edges
+    // win when it is larger than that.
+    const int x = std::max(frei.left(), std::min(gewuenscht.x(), frei.right() + 1 - aussen.width()));
+    const int y = std::max(frei.top(), std::min(gewuenscht.y(), frei.bottom() + 1 - aussen.height()));
+    return {x, y};
 }
 
 frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWidget(&hauptfenster, Qt::Window), statistik_(statistik)
@@ -82,8 +96,10 @@ frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWid
     setTabOrder(cmd_OK, cmd_loeschen);
     Bild->setFocus();
 
-    // Form_Load: 2700 twips left of the main window; not corrected when that is off the screen.
-    move(hauptfenster.frameGeometry().x() - 2700 / 15, hauptfenster.frameGeometry().y());
+    // Not yet shown, this window has no frame of its own: the main window's tells its thickness.
+    const QRect haupt = hauptfenster.frameGeometry(), innen = hauptfenster.geometry();
+    const QMargins rahmen(innen.left() - haupt.left(), innen.top() - haupt.top(), haupt.right() - innen.right(), haupt.bottom() - innen.bottom());
+    move(statistik_platz(haupt, rahmen, size(), hauptfenster.screen()->availableGeometry()));
 }
 
 void frm_Statistik::showEvent(QShowEvent* ereignis)

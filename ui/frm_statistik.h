@@ -22,9 +22,15 @@ float prozent_gewonnen(std::int64_t gewonnen, std::int64_t gesamt);
 // an exact tie rounded away from zero. 66.666 gives "66.67", 0 gives ".00".
 QString prozent_text(float prozent, const QLocale& gebietsschema = QLocale());
 
+// Where the window opens, given the main window's outer rectangle, the window frame's thickness,
+// this window's inner size and the screen's free area: 2700 twips left of the main window, top
+// edges equal; moved the least distance onto the free area where it would not fit there whole,
+// for a modal window whose buttons lie off the screen could never be closed.
+QPoint statistik_platz(const QRect& hauptfenster, const QMargins& rahmen, const QSize& groesse, const QRect& frei);
+
 class frm_Statistik : public QWidget {
 public:
-    // Placed once, at creation: 2700 twips left of the main window, top edges equal.
+    // Placed once, at creation, by statistik_platz.
     frm_Statistik(Statistik& statistik, QWidget& hauptfenster);
 
     void speicherwarnung_setzen(std::function<void(const Speicherergebnis&)> warnen) { warnen_ = std::move(warnen); }

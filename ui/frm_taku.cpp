@@ -61,6 +61,7 @@ void frm_TAKU::steuerelemente_anlegen()
     connect(cmd_wuerfeln, &QPushButton::clicked, this, &frm_TAKU::cmd_wuerfeln_Click);
     for (int k = 0; k < 3; ++k) {
         QLineEdit* wurf = textfeld(oberflaeche_, twips(4320 + 840 * k, 6000, 495, 495), fett, aussehen::wurf_hintergrund);
+        palettenfarbe_setzen(wurf, QPalette::Text, aussehen::wurf_text);
         wurf->setAccessibleName(QStringLiteral("Wurf %1").arg(k + 1));
         txt_Wurf[static_cast<std::size_t>(k)] = wurf;
     }
@@ -94,8 +95,12 @@ void frm_TAKU::menue_anlegen()
 {
     QMenu* mnu_Spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
     mnu_neu = mnu_Spiel->addAction(QStringLiteral("&neu"), this, &frm_TAKU::mnu_neu_Click);
+    mnu_neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnu_exit = mnu_Spiel->addAction(QStringLiteral("&Beenden"), this, &frm_TAKU::beenden);
+    mnu_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnu_Regeln = menuBar()->addAction(QStringLiteral("&Regeln"), this, &frm_TAKU::mnu_Regeln_Click);
+    // Help, by the desktop's convention; on the menu bar itself a shortcut is not shown.
+    mnu_Regeln->setShortcut(QKeySequence(Qt::Key_F1));
     mnu_Optionen = menuBar()->addAction(QStringLiteral("&Optionen")); // has no entries and does nothing
     mnu_TovakWuerfel = menuBar()->addAction(QStringLiteral("&Tovak'sche Würfel"), this, &frm_TAKU::mnu_TovakWuerfel_Click);
 }

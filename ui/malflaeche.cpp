@@ -1,5 +1,6 @@
 #include "malflaeche.h"
 
+#include "aussehen.h"
 #include "steuerelemente.h"
 
 #include <QPainter>
@@ -17,6 +18,9 @@ void Malflaeche::paintEvent(QPaintEvent*)
 {
     QPainter maler(this);
     flaeche_.malen(maler, paint_handler_);
+    // A picture box that takes the focus shows it, as every control does.
+    if (hasFocus())
+        ring_fuellen(maler, rect(), 1, aussehen::fokus_farbe);
 }
 
 } // namespace taku

@@ -145,15 +145,19 @@ void Zeichenflaeche::loeschen()
     position_ = ursprung();
 }
 
+void ring_fuellen(QPainter& maler, const QRect& aussen, int breite, const QColor& farbe)
+{
+    const QRect innen = aussen.adjusted(breite, breite, -breite, -breite);
+    maler.fillRect(QRect(aussen.left(), aussen.top(), aussen.width(), breite), farbe);
+    maler.fillRect(QRect(aussen.left(), innen.bottom() + 1, aussen.width(), breite), farbe);
+    maler.fillRect(QRect(aussen.left(), innen.top(), breite, innen.height()), farbe);
+    maler.fillRect(QRect(innen.right() + 1, innen.top(), breite, innen.height()), farbe);
+}
+
 void Zeichenflaeche::rahmen(const QRect& um, int breite, const QColor& farbe)
 {
     const QRect aussen = um.adjusted(-breite, -breite, breite, breite);
-    zeichne(aussen, [&](QPainter& m) {
-        m.fillRect(QRect(aussen.left(), aussen.top(), aussen.width(), breite), farbe);
-        m.fillRect(QRect(aussen.left(), um.bottom() + 1, aussen.width(), breite), farbe);
-        m.fillRect(QRect(aussen.left(), um.top(), breite, um.height()), farbe);
-        m.fillRect(QRect(um.right() + 1, um.top(), breite, um.height()), farbe);
-    });
+    zeichne(aussen, [&](QPainter& m) { ring_fuellen(m, aussen, breite, farbe); });
 }
 
 void Zeichenflaeche::persistenz_einschalten()

@@ -23,6 +23,10 @@ constexpr double twips_pro_pixel = 15.0;
 
 enum class Fuellstil { transparent, ausgefuellt };
 
+// Fills a ring breite logical pixels wide along the inside of aussen: crisp on any screen,
+// and drawn again in another colour it covers exactly the same pixels.
+void ring_fuellen(QPainter& maler, const QRect& aussen, int breite, const QColor& farbe);
+
 class Zeichenflaeche {
 public:
     explicit Zeichenflaeche(QWidget& widget);
