@@ -3,12 +3,50 @@
 #include "uebersetzung.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signal_paar[2] = {-1, -1};
+
+void signal_empfangen(int)
+{
+    const char zeichen = 1;
+    (void)!::write(signal_paar[0], &zeichen, 1);
+}
+
+// A logout or kill ends the program through its event loop, so that games whose save failed
+// get one more try instead of vanishing with the process.
+void beenden_bei_signal(taku::frm_TAKU& fenster)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signal_paar) != 0)
+        return;
+    auto* melder = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, &fenster);
+    QObject::connect(melder, &QSocketNotifier::activated, &fenster, [&fenster] {
+        fenster.statistik().statistik_speichern();
+        QApplication::quit();
+    });
+    struct sigaction aktion {};
+    aktion.sa_handler = signal_empfangen;
+    sigemptyset(&aktion.sa_mask);
+    aktion.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &aktion, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     taku::qt_texte_deutsch(app);
     taku::frm_TAKU fenster;
+    beenden_bei_signal(fenster);
     fenster.show();
     return app.exec();
 }

@@ -1,8 +1,10 @@
 // Starts a window and quits at its first paint: "taku" for the real main window, "leer" for a
-// bare Qt window of the same size, the floor to compare with. Run by scripts/start_bench.sh.
+// bare Qt window of the same size, "text" for the same window holding one label (any window with
+// text loads the font libraries, so that is the honest floor). Run by scripts/start_bench.sh.
 #include "frm_taku.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QTimer>
 
@@ -28,6 +30,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const bool taku = argc > 1 && std::strcmp(argv[1], "taku") == 0;
+    const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
     ErsterPaint beobachter;
     std::unique_ptr<QWidget> fenster;
     if (taku) {
@@ -39,6 +42,8 @@ int main(int argc, char* argv[])
         fenster->setWindowTitle(QStringLiteral("TAKU"));
         fenster->resize(526, 545 + 22);
         fenster->installEventFilter(&beobachter);
+        if (text)
+            (new QLabel(QStringLiteral("Würfeln"), fenster.get()))->move(120, 400);
     }
     fenster->show();
     return app.exec();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Start-up: the real main window against a bare Qt window of the same size, each started and
-# quit at its first paint under Xvfb, in turn. Prints the median wall time and peak memory of
-# each and the ratios. Usage: scripts/start_bench.sh [runs=15] (after ./test.sh or ./play.sh built it)
+# Start-up: the real main window against a bare Qt window of the same size, and against the same
+# window holding one text label, each started and quit at its first paint under Xvfb, in turn.
+# Prints the median wall time and peak memory of each and both ratios. Usage: scripts/start_bench.sh [runs=15] (after ./test.sh or ./play.sh built it)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
@@ -27,13 +27,16 @@ messen leer >/dev/null # warm the caches
 for _ in $(seq "$LAEUFE"); do
     messen taku >>"$ARBEIT/taku.txt"
     messen leer >>"$ARBEIT/leer.txt"
+    messen text >>"$ARBEIT/text.txt"
 done
 declare -A Z S
-for art in taku leer; do
+for art in taku leer text; do
     Z[$art]="$(cut -d' ' -f1 "$ARBEIT/$art.txt" | median)"
     S[$art]="$(cut -d' ' -f2 "$ARBEIT/$art.txt" | median)"
 done
 printf '%-12s %10s %12s\n' window "median ms" "peak KiB"
-printf '%-12s %10s %12s\n' TAKU "${Z[taku]}" "${S[taku]}" "bare Qt" "${Z[leer]}" "${S[leer]}"
-awk -v zt="${Z[taku]}" -v zl="${Z[leer]}" -v st="${S[taku]}" -v sl="${S[leer]}" \
-    'BEGIN { printf "ratio: time %.2f, memory %.2f (goal: at most 1.3 each)\n", zt / zl, st / sl }'
+printf '%-12s %10s %12s\n' TAKU "${Z[taku]}" "${S[taku]}" "bare Qt" "${Z[leer]}" "${S[leer]}" "one label" "${Z[text]}" "${S[text]}"
+for art in leer text; do
+    awk -v name="$art" -v zt="${Z[taku]}" -v zl="${Z[$art]}" -v st="${S[taku]}" -v sl="${S[$art]}" \
+        'BEGIN { printf "ratio to %s: time %.2f, memory %.2f (goal: at most 1.3 each)\n", name == "leer" ? "the bare window" : "the label window", zt / zl, st / sl }'
+done

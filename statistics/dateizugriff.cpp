@@ -34,13 +34,8 @@ Dateifehler aus_errno(int fehler, Dateifehler sonst)
     }
 }
 
-// The folder that holds the file itself, behind a symlink if there is one.
-QByteArray zielordner(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    const QString ziel = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    return QFile::encodeName(QFileInfo(ziel).path());
-}
+// The folder that holds the file itself, behind any symlinks.
+QByteArray zielordner(const QString& pfad) { return QFile::encodeName(QFileInfo(endziel(pfad)).absolutePath()); }
 
 // QSaveFile says why it could not start in English, and errno is not always left behind:
 // ask the file system what stands in the way.
@@ -97,8 +92,29 @@ QString fehlertext(Dateifehler fehler)
     return {};
 }
 
-Dateisperre::Dateisperre(const QString& pfad) : sperre_(pfad + QStringLiteral(".lock"))
+QString endziel(const QString& pfad)
 {
+    // As QSaveFile follows them when it replaces the file; a loop ends somewhere harmless.
+    QFileInfo info(pfad);
+    for (int schritte = 0; schritte < 40 && info.isSymLink(); ++schritte)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? pfad : info.filePath();
+}
+
+Dateisperre::Dateisperre(const QString& pfad) : sperre_(endziel(pfad) + QStringLiteral(".lock"))
+{
+    const QString sperrname = sperre_.fileName();
+    // QLockFile reads an existing lock whole and would block on a FIFO or never end on a device.
+    struct stat merkmale {};
+    if (::lstat(QFile::encodeName(sperrname).constData(), &merkmale) == 0 && (!S_ISREG(merkmale.st_mode) || merkmale.st_size > 4096)) {
+        fehler_ = Dateifehler::keine_normale_datei;
+        return;
+    }
+    // Where no lock can be made, nor can the file be replaced: say why at once, without waiting.
+    if (::access(zielordner(sperrname).constData(), W_OK) != 0) {
+        fehler_ = aus_errno(errno, Dateifehler::keine_berechtigung);
+        return;
+    }
     // Qt also holds an flock on the lock file, so a lock only counts as stale once its owner
     // is gone; the short time only matters for a lock file that a killed TAKU left empty.
     sperre_.setStaleLockTime(2000);

@@ -38,6 +38,10 @@ struct Dateiinhalt {
 // A real file is some sixty bytes; reading no more than this keeps a huge file harmless.
 inline constexpr std::size_t lese_grenze = 64 * 1024;
 
+// The path behind any symlinks, even one that does not exist yet: where a save really writes.
+// Without a symlink, pfad itself.
+QString endziel(const QString& pfad);
+
 // Reads a regular file, or a symlink to one. Anything else (a folder, a FIFO, a device) is
 // never opened: it would block, or reading it could have effects.
 Dateiinhalt datei_lesen(const QString& pfad);
@@ -46,7 +50,8 @@ Dateiinhalt datei_lesen(const QString& pfad);
 // and mode in merkmale, and makes the new name durable in its folder.
 Dateifehler datei_ersetzen(const QString& pfad, const std::string& inhalt, const std::optional<struct stat>& merkmale);
 
-// The lock beside a file ("TAKU_.dat.lock"), held for as long as this object lives. A lock
+// The lock beside a file ("TAKU_.dat.lock"), beside the symlink's target where the name is one,
+// so that every TAKU writing the same file takes the same lock. Held as long as this lives. A lock
 // left by a TAKU that was killed is taken over; one held by a running TAKU is waited for briefly.
 class Dateisperre {
 public:

@@ -6,6 +6,8 @@ namespace taku {
 
 QString Speicherergebnis::ursache() const
 {
+    if (nicht_geloescht)
+        return QStringLiteral("Die Statistik konnte nicht gelöscht werden: %1.").arg(grund());
     return beim_lesen ? QStringLiteral("Die Statistik konnte nicht gelesen werden: %1. Die Datei bleibt, wie sie ist.").arg(grund())
                       : QStringLiteral("Die Statistik konnte nicht gespeichert werden: %1.").arg(grund());
 }
@@ -39,12 +41,20 @@ Speicherergebnis Statistik::statistik_laden()
     return {};
 }
 
-Speicherergebnis Statistik::statistik_speichern() { return transaktion(); }
+Speicherergebnis Statistik::statistik_speichern() { return vorgemerkt() ? transaktion() : statistik_laden(); }
 
 Speicherergebnis Statistik::statistik_loeschen()
 {
+    const Vormerkung vorher = offen_;
     offen_ = {.geloescht = true};
-    return transaktion();
+    Speicherergebnis ergebnis = transaktion();
+    if (!ergebnis) {
+        offen_ = vorher;
+        anzeige_berechnen();
+        ergebnis.vorgemerkt = vorgemerkt();
+        ergebnis.nicht_geloescht = true;
+    }
+    return ergebnis;
 }
 
 Speicherergebnis Statistik::gewonnen()

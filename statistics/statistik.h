@@ -20,6 +20,7 @@ struct Speicherergebnis {
     Dateifehler fehler = Dateifehler::keiner;
     bool beim_lesen = false;  // the file could not be read, so nothing was written
     bool vorgemerkt = false;  // reported games wait to be written
+    bool nicht_geloescht = false; // "Löschen" failed and was dropped
 
     explicit operator bool() const { return fehler == Dateifehler::keiner; }
     QString grund() const { return fehlertext(fehler); }
@@ -38,9 +39,11 @@ public:
     // Reads the counters; creates the file with three zeros when there is none. Games that
     // could not be saved before are written now.
     Speicherergebnis statistik_laden();
-    // Writes what was read plus what waits, with the total recomputed: the exit command.
+    // The exit command: writes what waits, or creates a missing file. With nothing waiting, a
+    // file that exists is left exactly as it is; every game in it was saved when it was reported.
     Speicherergebnis statistik_speichern();
-    // All counters to 0, written at once.
+    // All counters to 0, written at once. A clear that fails is dropped, never kept for later:
+    // run then, it would erase games that another TAKU reported meanwhile.
     Speicherergebnis statistik_loeschen();
     // Count a reported game and write it at once. When that fails the game waits and every
     // later transaction tries again.

@@ -26,6 +26,15 @@ std::int64_t ganzzahl(std::string_view feld)
     return wert;
 }
 
+// CR LF is one line end, and so are LF CR and CR CR LF, which text converted twice shows.
+std::size_t zeilenende_laenge(std::string_view ab)
+{
+    for (std::string_view ende : {"\r\r\n", "\r\n", "\n\r"})
+        if (ab.starts_with(ende))
+            return ende.size();
+    return 1;
+}
+
 } // namespace
 
 Zaehlerstaende statistik_lesen(std::string_view inhalt)
@@ -43,8 +52,7 @@ Zaehlerstaende statistik_lesen(std::string_view inhalt)
             break;
         }
         z = ganzzahl(inhalt.substr(pos, ende - pos));
-        // CR LF is one line end.
-        pos = ende + (inhalt.compare(ende, 2, "\r\n") == 0 ? 2 : 1);
+        pos = ende + zeilenende_laenge(inhalt.substr(ende));
     }
     return zaehler;
 }

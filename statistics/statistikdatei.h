@@ -10,7 +10,8 @@ namespace taku {
 
 using Zaehlerstaende = std::array<std::int64_t, 3>; // won, lost, total
 
-// Reads three fields, each ended by CR LF, a lone LF or CR, a comma, or the end of the text.
+// Reads three fields, each ended by CR LF (or LF CR, or CR CR LF), a lone LF or CR, a comma,
+// or the end of the text.
 // Blanks around a number are skipped. A field that is not a whole number within 64 bits
 // (optional sign, digits only) reads as 0; so does a missing one. A UTF-8 byte order mark at
 // the start is skipped.

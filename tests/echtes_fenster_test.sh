@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A real window under Xvfb, used as a person would: start in an empty folder, click a field,
-# see it turn red, leave through the menu, and find the statistics file written.
+# see it turn red, report games, leave with Ctrl+Q, and find the statistics file written;
+# then a game whose save failed survives the SIGTERM of a logout.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
@@ -41,11 +42,29 @@ STATISTIK="$(fenster_finden Statistik)" || fehler "the statistics window did not
 klicken "$STATISTIK" $OK_MITTE
 xdotool search --onlyvisible --name '^Statistik$' >/dev/null 2>&1 && fehler "OK did not hide the statistics window"
 
-# Leave through the menu: open "Spiel", then B for "Beenden".
-klicken "$FENSTER" $(spiel_menue_mitte "$HEIGHT")
-xdotool key b
+# A loss too; then leave with Ctrl+Q, once the main window has the keyboard again.
+klicken "$FENSTER" $(verloren_mitte "$HEIGHT")
+STATISTIK="$(fenster_finden Statistik)" || fehler "the statistics window did not appear again"
+klicken "$STATISTIK" $OK_MITTE
+klicken "$FENSTER" $(feld_mitte 41 "$HEIGHT")
+xdotool key ctrl+q
 for _ in $(seq 50); do kill -0 "$TAKU_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$TAKU_PID" 2>/dev/null && fehler "taku did not end after Spiel > Beenden"
+kill -0 "$TAKU_PID" 2>/dev/null && fehler "taku did not end after Ctrl+Q"
 wait "$TAKU_PID" || fehler "taku ended with an error: $(tail -30 "$ARBEIT/stderr.txt")"
-[[ "$(od -An -c TAKU_.dat | tr -s ' ')" == " 1 \r \n 0 \r \n 1 \r \n" ]] || fehler "TAKU_.dat after exit: $(od -An -c TAKU_.dat)"
+[[ "$(od -An -c TAKU_.dat | tr -s ' ')" == " 1 \r \n 1 \r \n 2 \r \n" ]] || fehler "TAKU_.dat after exit: $(od -An -c TAKU_.dat)"
+
+# A game whose save failed (a folder stood in the file's place) is written when the session
+# ends the program with SIGTERM, once the file is back.
+"$TAKU" 2>>"$ARBEIT/stderr.txt" &
+TAKU_PID=$!
+FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the second time"
+rm TAKU_.dat && mkdir TAKU_.dat
+klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")
+fenster_finden Statistik >/dev/null || fehler "the statistics window did not appear after the failed save"
+rmdir TAKU_.dat && printf '10\r\n0\r\n10\r\n' >TAKU_.dat
+kill -TERM "$TAKU_PID"
+for _ in $(seq 50); do kill -0 "$TAKU_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$TAKU_PID" 2>/dev/null && fehler "taku did not end on SIGTERM"
+wait "$TAKU_PID" || true
+[[ "$(od -An -c TAKU_.dat | tr -s ' ')" == " 1 1 \r \n 0 \r \n 1 1 \r \n" ]] || fehler "the waiting game was lost at SIGTERM: $(od -An -c TAKU_.dat)"
 echo "1 passed, 0 failed"

@@ -63,72 +63,6 @@ TEST_F(FrmTakuTest, Menu_ListsItsEntriesInTheDesignedOrder)
     EXPECT_EQ(spiel, (QStringList{"&neu", "&Beenden"}));
 }
 
-TEST_F(FrmTakuTest, AccessKeys_OpenTheGameMenuAndPickItsEntries)
-{
-    feld(40);
-    ASSERT_EQ(fenster->spielfeld().zustand(40), Feldzustand::spieler);
-    QTest::keyClick(fenster.get(), Qt::Key_S, Qt::AltModifier);
-    QMenu* spiel = fenster->menuBar()->actions().front()->menu();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spiel->isVisible(); }, 1000)) << "Alt+S opens \"&Spiel\"";
-    QTest::keyClick(spiel, Qt::Key_N);
-    EXPECT_EQ(fenster->spielfeld().zustand(40), Feldzustand::frei) << "N starts a new game";
-}
-
-TEST_F(FrmTakuTest, Keyboard_ArrowsMoveOverTheBoardWithoutWrappingAndSpacePlaces)
-{
-    fenster->activateWindow();
-    fenster->cmd_Feld[0]->setFocus();
-    struct Schritt {
-        Qt::Key taste;
-        int danach;
-    };
-    const Schritt schritte[] = {
-        {Qt::Key_Left, 0}, {Qt::Key_Up, 0}, {Qt::Key_Right, 1}, {Qt::Key_Down, 10},
-        {Qt::Key_Down, 19}, {Qt::Key_Left, 18}, {Qt::Key_Left, 18}, {Qt::Key_Up, 9},
-    };
-    for (const Schritt& s : schritte) {
-        QTest::keyClick(QApplication::focusWidget(), s.taste);
-        EXPECT_EQ(QApplication::focusWidget(), fenster->cmd_Feld[static_cast<std::size_t>(s.danach)]) << "after key " << s.taste;
-    }
-    fenster->cmd_Feld[80]->setFocus();
-    for (Qt::Key taste : {Qt::Key_Right, Qt::Key_Down})
-        QTest::keyClick(QApplication::focusWidget(), taste);
-    EXPECT_EQ(QApplication::focusWidget(), fenster->cmd_Feld[80]) << "no wrap at the bottom-right corner";
-    fenster->cmd_Feld[8]->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(QApplication::focusWidget(), fenster->cmd_Feld[8]) << "no wrap into the next row";
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(fenster->spielfeld().zustand(8), Feldzustand::spieler);
-    EXPECT_EQ(fenster->txt_ged_Zahl->text(), "8");
-}
-
-TEST_F(FrmTakuTest, ScreenReaders_HearEveryFieldByNameAndItsStateAsItChanges)
-{
-    auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
-    auto zustand = [&](int n) {
-        return QAccessible::queryAccessibleInterface(fenster->cmd_Feld[static_cast<std::size_t>(n)])->text(QAccessible::Description);
-    };
-    for (int n : {0, 40, 80})
-        EXPECT_EQ(name(fenster->cmd_Feld[static_cast<std::size_t>(n)]), QStringLiteral("Feld %1").arg(n));
-    EXPECT_EQ(zustand(40), "frei");
-
-    wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}}); // targets 40, 37, 18
-    feld(37);
-    EXPECT_EQ(zustand(37), "eigener Stein");
-    klick(fenster->cmd_wuerfeln);
-    EXPECT_EQ(zustand(37), "Würfelstein");
-    EXPECT_EQ(zustand(40), "Würfelstein");
-    fenster->mnu_neu->trigger();
-    EXPECT_EQ(zustand(37), "frei");
-
-    EXPECT_EQ(name(fenster->txt_ged_Zahl), "Gedrückte Zahl");
-    EXPECT_EQ(name(fenster->txt_Wurf[1]), "Wurf 2");
-    EXPECT_EQ(name(fenster->cmd_wuerfeln), "Würfeln");
-    EXPECT_EQ(name(fenster->cmd_gewonnen), "gewonnen");
-    EXPECT_EQ(name(fenster->lbl_w[0]), "Würfel 1");
-}
-
 TEST_F(FrmTakuTest, Start_ShowsAFreeBoardEmptyTextsFocusOnField0AndRefusesTheDice)
 {
     const QImage b = bild();
@@ -144,22 +78,6 @@ TEST_F(FrmTakuTest, Start_ShowsAFreeBoardEmptyTextsFocusOnField0AndRefusesTheDic
     const QRect gesicht_bereich = aussehen::twips(1200, 6600, 1500, 1000); // faces and their values
     const QRect geraet = test::geraet(b, gesicht_bereich);
     EXPECT_EQ(bild().copy(geraet), b.copy(geraet));
-}
-
-TEST_F(FrmTakuTest, TabOrder_RunsOverTheBoardThenTheControlsBelow)
-{
-    std::vector<QWidget*> erwartet(fenster->cmd_Feld.begin(), fenster->cmd_Feld.end());
-    for (QWidget* w : std::initializer_list<QWidget*>{fenster->cmd_wuerfeln, fenster->txt_ged_Zahl, fenster->txt_Wurf[0],
-                                                      fenster->txt_Wurf[1], fenster->txt_Wurf[2], fenster->cmd_gewonnen,
-                                                      fenster->cmd_verloren})
-        erwartet.push_back(w);
-    QWidget* w = fenster->cmd_Feld[0];
-    for (std::size_t i = 1; i < erwartet.size(); ++i) {
-        w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus)
-            w = w->nextInFocusChain();
-        ASSERT_EQ(w, erwartet[i]) << "position " << i;
-    }
 }
 
 TEST_F(FrmTakuTest, FieldClick_PaintsTheStoneRedAndShowsTheNumber)
@@ -366,7 +284,7 @@ TEST_F(FrmTakuTest, Beenden_SavesAndClosesEveryWindowNewestFirstAndThisOneLast)
 
     qApp->removeEventFilter(&protokoll);
     EXPECT_EQ(protokoll.titel, (QStringList{"Tovak'sche Würfel", "Statistik", "TAKU"}));
-    EXPECT_EQ(datei(), "1\r\n4\r\n5\r\n") << "the file as it stands, the total recomputed";
+    EXPECT_EQ(datei(), "1\r\n4\r\n9\r\n") << "nothing waited to be saved: the file is left as it is";
     EXPECT_FALSE(fenster->isVisible());
 }
 

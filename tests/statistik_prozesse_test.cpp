@@ -80,10 +80,11 @@ TEST_F(StatistikProzesseTest, AFileThatCannotBeRead_IsNeverWrittenAndTheGamesWai
         const QStringList zeilen = ausfuehren(f.vorne + QStringList{ordner.path(), "l", "g", "l", "x", "g", "s"}, f.umgebung);
         ASSERT_EQ(zeilen.size(), 7);
         EXPECT_EQ(zeilen[0], "Die Statistik konnte nicht gelesen werden: " + f.grund + ". Die Datei bleibt, wie sie ist.");
-        for (int i = 1; i < 6; ++i)
+        for (int i : {1, 2, 4, 5})
             EXPECT_TRUE(zeilen[i].startsWith("Die Statistik konnte nicht gelesen werden: " + f.grund + ".")) << zeilen[i].toStdString();
         EXPECT_TRUE(zeilen[1].endsWith("bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.")) << zeilen[1].toStdString();
-        EXPECT_EQ(zeilen[6], "1 0 1") << "cleared, then one game won: waiting, shown";
+        EXPECT_TRUE(zeilen[3].startsWith("Die Statistik konnte nicht gelöscht werden: " + f.grund + ".")) << zeilen[3].toStdString();
+        EXPECT_EQ(zeilen[6], "2 0 2") << "the clear dropped, both games waiting and shown";
         ASSERT_EQ(chmod(pfad().toLocal8Bit().constData(), 0644), 0);
         EXPECT_EQ(inhalt(), "50\r\n30\r\n80\r\n");
     }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <csignal>
@@ -72,6 +73,95 @@ TEST_F(StatistikTest, Loeschen_WritesThreeZerosAtOnce)
     EXPECT_TRUE(s.statistik_loeschen());
     EXPECT_EQ(inhalt(), "0\r\n0\r\n0\r\n");
     EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{0, 0, 0}));
+}
+
+TEST_F(StatistikTest, TheExitCommand_WithNothingWaiting_LeavesTheFileByteForByte)
+{
+    const QByteArray eigenwillig("7\r\n2\r\n99\r\n\x01");
+    schreibe(eigenwillig);
+    Statistik s(ordner.path());
+    s.statistik_laden();
+    EXPECT_TRUE(s.statistik_speichern());
+    EXPECT_EQ(inhalt(), eigenwillig);
+    ASSERT_TRUE(QFile::remove(pfad()));
+    EXPECT_TRUE(s.statistik_speichern());
+    EXPECT_EQ(inhalt(), "0\r\n0\r\n0\r\n") << "a missing file is made";
+}
+
+TEST_F(StatistikTest, AFailedClear_IsDroppedNotKeptToEraseLaterGames)
+{
+    schreibe("7\r\n3\r\n10\r\n");
+    Statistik s(ordner.path());
+    s.statistik_laden();
+    ASSERT_TRUE(QFile::remove(pfad()));
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(statistik_dateiname));
+    s.gewonnen(); // waits
+    const Speicherergebnis ergebnis = s.statistik_loeschen();
+    EXPECT_TRUE(ergebnis.warnung().startsWith("Die Statistik konnte nicht gelöscht werden: keine normale Datei.")) << ergebnis.warnung().toStdString();
+    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{8, 3, 11})) << "the clear is gone, the game still waits";
+    ASSERT_TRUE(QDir(ordner.path()).rmdir(statistik_dateiname));
+    schreibe("9\r\n3\r\n12\r\n"); // another TAKU's games meanwhile
+    EXPECT_TRUE(s.statistik_laden());
+    EXPECT_EQ(inhalt(), "10\r\n3\r\n13\r\n");
+}
+
+TEST_F(StatistikTest, ASymlinkedFile_IsLockedBesideItsTarget)
+{
+    ASSERT_TRUE(QDir(ordner.path()).mkpath("ziel"));
+    ASSERT_TRUE(QDir(ordner.path()).mkpath("spiel"));
+    const QString ziel = ordner.filePath("ziel/TAKU_.dat");
+    ASSERT_TRUE(QFile::link(ziel, ordner.filePath("spiel/TAKU_.dat")));
+    Statistik s(ordner.filePath("spiel"));
+    EXPECT_TRUE(s.statistik_laden());
+    {
+        QLockFile anderer(ziel + ".lock");
+        ASSERT_TRUE(anderer.tryLock());
+        EXPECT_EQ(s.gewonnen().grund(), "gerade von einem anderen TAKU gesperrt") << "one lock for every name of the file";
+    }
+    EXPECT_TRUE(s.verloren());
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "1\r\n1\r\n2\r\n");
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath("spiel/TAKU_.dat.lock")));
+}
+
+TEST_F(StatistikTest, ALockThatIsNoRegularFile_FailsAtOnceWithTheReason)
+{
+    const std::string sperre = (pfad() + ".lock").toStdString();
+    struct Fall {
+        const char* titel;
+        std::function<bool()> anlegen;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"FIFO", [&] { return mkfifo(sperre.c_str(), 0600) == 0; }, "keine normale Datei"},
+        {"folder", [&] { return mkdir(sperre.c_str(), 0700) == 0; }, "keine normale Datei"},
+        {"symlink to an endless device", [&] { return symlink("/dev/zero", sperre.c_str()) == 0; }, "keine normale Datei"},
+    };
+    schreibe("1\r\n0\r\n1\r\n");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        ASSERT_TRUE(f.anlegen());
+        Statistik s(ordner.path());
+        s.statistik_laden();
+        EXPECT_EQ(s.gewonnen().grund(), f.grund);
+        EXPECT_EQ(inhalt(), "1\r\n0\r\n1\r\n");
+        std::remove(sperre.c_str());
+        rmdir(sperre.c_str());
+    }
+}
+
+TEST_F(StatistikTest, ADanglingSymlink_NamesTheMissingFolderOfItsTarget)
+{
+    ASSERT_TRUE(QFile::link(ordner.filePath("fehlt/TAKU_.dat"), pfad()));
+    Statistik s(ordner.path());
+    EXPECT_EQ(s.statistik_laden().grund(), "Ordner nicht gefunden");
+    EXPECT_EQ(s.gewonnen().grund(), "Ordner nicht gefunden");
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("fehlt"));
+    EXPECT_TRUE(s.statistik_laden());
+    QFile f(ordner.filePath("fehlt/TAKU_.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "1\r\n0\r\n1\r\n");
 }
 
 TEST_F(StatistikTest, TwoStoresInOneFolder_AddUpAndAnIdleOneChangesNothingOnExit)

@@ -27,6 +27,8 @@ TEST(StatistikLesenTest, ReadsThreeFieldsAndTurnsEveryBadFieldIntoZero)
         {"0\r\n0\r\n0\r\n", {0, 0, 0}},
         {"3\n1\n4\n", {3, 1, 4}},                       // lone LF
         {"3\r1\r4", {3, 1, 4}},                         // lone CR, no final line end
+        {"5\n\r3\n\r8\n\r", {5, 3, 8}},                  // LF CR
+        {"5\r\r\n3\r\r\n8\r\r\n", {5, 3, 8}},            // CR CR LF, from a second conversion
         {"3,1,4\r\n", {3, 1, 4}},                       // commas end fields too
         {"  3 \r\n\t1\t\r\n 4\r\n", {3, 1, 4}},         // blanks around numbers
         {"+3\r\n-1\r\n2\r\n", {3, -1, 2}},              // signs
