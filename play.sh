@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game alone (no tests, no benchmarks) and starts it in the caller's current
 # directory, where its statistics file lives.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds TAKU and runs every test: the optimised build, then the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application and its main window; the statistics file lives in the current directory.
 #include "frm_taku.h"
 #include "uebersetzung.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: renders the SVG window icon into the PNG sizes of the icon theme.
 // Usage: symbole_rendern taku.svg out-folder 16 32 ...  (writes out-folder/NxN/apps/taku.png)
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast a placement with its capture sweep, a dice move, and the two looks at what the
 // player built are.
 #include "spielfeld.h"

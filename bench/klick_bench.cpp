@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A field click through the window system to the repainted button, offscreen.
 #include "frm_taku.h"
 

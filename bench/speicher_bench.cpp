@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resident memory after 100,000 moves must equal that after 1,000 within 1 MiB: a game
 // that runs long allocates nothing it keeps. Prints both figures; fails when it grows.
 #include "frm_taku.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a window and quits at its first paint: "taku" for the real main window, "leer" for a
 // bare Qt window of the same size, "text" for the same window holding one label (any window with
 // text loads the font libraries, so that is the honest floor). Run by scripts/start_bench.sh.

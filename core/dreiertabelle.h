@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table of three entries counted 1..3, as the rules count dice and throws.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capture sweep: corners, then the four edges, then the inner rows.
 #include "spielfeld.h"
 

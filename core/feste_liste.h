@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of fixed capacity that lives inside its owner: results of moves never touch the heap.
 #pragma once
 

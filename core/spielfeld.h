@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game of TAKU: the board, whose move it is, the dice move and the capture sweep.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connection and hopelessness as flood fills over the board held as 81 bits.
 #include "verbindung.h"
 

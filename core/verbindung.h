@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player has built: a chain joining two opposite sides, and whether one can still be
 // made. Both look at the board only; neither changes it nor touches the heap.
 #pragma once

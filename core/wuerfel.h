@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three nontransitive Tovak dice: faces 1..6 carrying the numbers 1..9.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by play.sh and test.sh: installs the Debian packages that are missing, then
 # configures and builds a preset incrementally into build/<preset>.
 
@@ -14,7 +16,7 @@ TAKU_TEST_PAKETE=(
     pkg-config time
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian reuse groff-base man-db
 )
 
 # Installs those of the given packages that are missing.

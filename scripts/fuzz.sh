@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the statistics file reader with libFuzzer (clang 14) for a bounded time.
 # Usage: scripts/fuzz.sh [seconds=60]. New interesting inputs are added to tests/fuzz/korpus,
 # which the ordinary test suite replays.

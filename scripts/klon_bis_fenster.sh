@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Clone to window: clones this repository at REV (default HEAD) into a fresh folder, runs
 # ./play.sh there under Xvfb and prints the seconds until the TAKU window shows.
 # Usage: scripts/klon_bis_fenster.sh [REV]

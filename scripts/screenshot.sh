@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the four windows under Xvfb, after a few moves and a few reported games:
 # hauptfenster.png, statistik.png, regeln.png and tvk.png in the given folder.
 # Usage: scripts/screenshot.sh [folder] [path/to/taku]

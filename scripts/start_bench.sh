@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up: the real main window against a bare Qt window of the same size, and against the same
 # window holding one text label, each started and quit at its first paint under Xvfb, in turn.
 # Prints the median wall time and peak memory of each and both ratios. Usage: scripts/start_bench.sh [runs=15] (after ./test.sh or ./play.sh built it)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive a real TAKU window under Xvfb.
 
 # Starts Xvfb on a free display and exports DISPLAY; XVFB_PID holds its process.

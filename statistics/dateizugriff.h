@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics file on disk: reading it, replacing it atomically, and German reasons for
 // every way either can fail. Nothing here knows what the bytes mean.
 #pragma once

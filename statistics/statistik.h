@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match statistics: games won, lost and in all, kept in "TAKU_.dat".
 //
 // The file is the truth. Every change (a win, a loss, clearing, the exit command's save) is one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics file's text: three decimal records (won, lost, total), each ended by CR LF.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves the statistics file whole: the old content or the new.
 #include "statistik.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Proves that a running game allocates nothing: placements, dice moves and the looks at what
 // the player built stay off the heap.
 #include "spielfeld.h"

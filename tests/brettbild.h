@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards drawn as text for tests: nine rows of 'x' (the player's stone), 'o' (a dice stone)
 // and '.' (free); anything else, such as the blanks between rows, is skipped.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded run of everything a player can do, with the window checked against the core
 // after every action.
 #include "aussehen.h"

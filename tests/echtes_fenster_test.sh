@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real window under Xvfb, used as a person would: start in an empty folder, click a field,
 # see it turn red, report games, leave with Ctrl+Q, and find the statistics file written;
 # then a game whose save failed survives the SIGTERM of a logout.

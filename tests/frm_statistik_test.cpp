@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: counts, percentage, chart, position, and its two buttons.
 #include "bildpruefung.h"
 #include "frm_statistik.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard and by the desktop's conventions: access keys, arrows,
 // the tab order, a visible focus, shortcuts, Qt's own texts in German, the target numbers' colour.
 #include "hauptfenster.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, driven as a player would: clicks, grabbed images, the statistics file.
 #include "aussehen.h"
 #include "bildpruefung.h"

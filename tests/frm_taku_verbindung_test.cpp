@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window shows what the player built: gold frames around a made connection, the walling
 // dice stones of a game that can no longer be won, and a message that a screen reader can read.
 #include "brettbild.h"

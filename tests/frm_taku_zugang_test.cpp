@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window through a screen reader's eyes: names, states and the message.
 #include "hauptfenster.h"
 #include "qstring_ausgabe.h"

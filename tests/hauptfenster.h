@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under test: shown offscreen with a scripted dice source, its statistics
 // file in a fresh folder, and the helpers that drive it as a player would.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules page and the dice page: their lines, how they print, and how the menu shows them.
 #include "frm_taku.h"
 #include "infoseite.h"

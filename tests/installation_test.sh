@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Install and package: the desktop entry and metainfo validate, an install puts every file in
-# place, and the Debian package holds them with the Qt runtime among its dependencies.
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Install and package: the desktop entry, metainfo and manual page validate, an install puts every
+# file in place, the Debian package holds them with the Qt runtime among its dependencies and
+# passes Debian's own checker without an error or a warning, and every file of the tree carries
+# its licence.
 # Usage: installation_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 QUELLE="$1"
@@ -11,9 +15,15 @@ fehler() { echo "FAILED: $*" >&2; exit 1; }
 
 desktop-file-validate "$QUELLE/data/taku.desktop" || fehler "desktop entry"
 appstreamcli validate --no-net "$QUELLE/data/org.example.Taku.metainfo.xml" || fehler "metainfo"
+MELDUNGEN="$(groff -man -ww -z "$QUELLE/data/taku.6" 2>&1)"
+[[ -z "$MELDUNGEN" ]] || fehler "the manual page: $MELDUNGEN"
+(cd "$QUELLE" && reuse lint >"$ARBEIT/reuse.txt" 2>&1) || fehler "reuse lint: $(tail -20 "$ARBEIT/reuse.txt")"
 
 ERWARTET=(
-    bin/taku
+    games/taku
+    share/doc/taku/copyright
+    share/doc/taku/changelog.gz
+    share/man/man6/taku.6.gz
     share/applications/taku.desktop
     share/metainfo/org.example.Taku.metainfo.xml
     share/icons/hicolor/scalable/apps/taku.svg
@@ -27,7 +37,7 @@ done
 for g in 16 256; do
     file "$ARBEIT/usr/share/icons/hicolor/${g}x${g}/apps/taku.png" | grep -q "PNG image data, $g x $g" || fehler "icon ${g}x${g} has the wrong size"
 done
-[[ -x "$ARBEIT/usr/bin/taku" ]] || fehler "taku is not executable"
+[[ -x "$ARBEIT/usr/games/taku" ]] || fehler "taku is not executable"
 
 (cd "$BAU" && cpack -G DEB -B "$ARBEIT/paket" >/dev/null) || fehler "cpack"
 PAKET="$(ls "$ARBEIT"/paket/taku_*.deb)"
@@ -39,4 +49,7 @@ ABHAENGIG="$(dpkg-deb -f "$PAKET" Depends)"
 for paket in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
     grep -q "$paket" <<<"$ABHAENGIG" || fehler "Depends lacks $paket: $ABHAENGIG"
 done
+# Debian's checker, as a packager runs it: no error, no warning.
+lintian --fail-on error,warning --display-info "$PAKET" >"$ARBEIT/lintian.txt" 2>&1 || fehler "lintian: $(cat "$ARBEIT/lintian.txt")"
+cat "$ARBEIT/lintian.txt"
 echo "1 passed, 0 failed"

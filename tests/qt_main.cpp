@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main for the widget tests: an application on the offscreen platform unless told otherwise,
 // with Qt's texts in German as the program has them.
 #include "uebersetzung.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dice source for tests: plays back chosen face indices, so exact throws can be forced.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board and turns: the turn rule, placements and the start of a game.
 #include "skriptzufall.h"
 #include "spielfeld.h"

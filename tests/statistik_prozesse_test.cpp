@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics store across processes: several TAKU in one folder, another user, a disk that
 // fails to read. Each child is tests/hilfsprogramme/statistik_kind.
 #include "statistikordner.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics store on disk: creation, loading, write-through counting, clearing, and every
 // way a file can fail without a count being lost.
 #include "qstring_ausgabe.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection and the lost-for-good test, against plain searches written here and a table of shapes.
 #include "brettbild.h"
 #include "verbindung.h"

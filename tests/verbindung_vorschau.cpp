@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window with a made connection into a PNG, for the README.
 #include "brettbild.h"
 #include "frm_taku.h"

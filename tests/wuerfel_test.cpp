@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dice, one throw, and the dice move.
 #include "skriptzufall.h"
 #include "spielfeld.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface: scales, arcs, printing, clearing and persistence.
 #include "bildpruefung.h"
 #include "malflaeche.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the ten die faces (0 to 9) and the emblem into a PNG, for a look by eye.
 #include "malflaeche.h"
 #include "zeichnungen.h"

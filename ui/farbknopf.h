@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button that shows its own background colour on every platform style, as the board's
 // fields and the win and loss buttons need.
 #pragma once

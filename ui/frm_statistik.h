@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: games won, lost and in all, the percentage won and a two-bar chart.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the board, the dice move, the win and loss buttons and the menu.
 #pragma once
 

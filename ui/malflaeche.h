@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A widget with a drawing surface: the inner area of a window or a picture box.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (context menus, standard buttons) in German, whatever the user's locale.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawings of the main window: die faces with 1 to 9 pips, and the emblem.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as the statistics file. Reading must never crash or hang, what it
 // reads must survive writing and reading again unchanged, and a byte order mark in front of a
 // file must not change what it reads.

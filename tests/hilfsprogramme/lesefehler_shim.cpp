@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a test's child: every read of a file named TAKU_.dat fails with EIO after a
 // successful open, as on a failing disk or a broken network share.
 #include <dlfcn.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics store in a process of its own, for tests that need several processes, another
 // user or a preloaded shim. statistik_kind [--als-niemand] ORDNER BEFEHL...
 // Commands: l load, g won, v lost, x clear, s save (the exit command). Prints one line per
