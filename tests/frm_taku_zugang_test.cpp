@@ -4,6 +4,9 @@
 #include "hauptfenster.h"
 #include "qstring_ausgabe.h"
 
+#include "frm_statistik.h"
+#include "infoseite.h"
+
 #include <QAccessible>
 
 namespace taku {
@@ -33,6 +36,61 @@ TEST_F(FrmTakuTest, ScreenReaders_HearEveryFieldByNameAndItsStateAsItChanges)
     EXPECT_EQ(name(fenster->cmd_wuerfeln), "Würfeln");
     EXPECT_EQ(name(fenster->cmd_gewonnen), "gewonnen");
     EXPECT_EQ(name(fenster->lbl_w[0]), "Würfel 1");
+}
+
+QString vorgelesen(QWidget* w, QAccessible::Text was) { return QAccessible::queryAccessibleInterface(w)->text(was); }
+
+TEST_F(FrmTakuTest, ScreenReaders_HearTheDieValuesAfterEveryDiceMove)
+{
+    wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}}); // the last throw shows 9, 1, 3
+    feld(0);
+    klick(fenster->cmd_wuerfeln);
+    QStringList gehoert;
+    for (QLabel* wert : fenster->lbl_w)
+        gehoert << vorgelesen(wert, QAccessible::Name) + ": " + vorgelesen(wert, QAccessible::Description);
+    EXPECT_EQ(gehoert, (QStringList{"Würfel 1: 9", "Würfel 2: 1", "Würfel 3: 3"}));
+
+    fenster->mnu_neu->trigger();
+    for (QLabel* wert : fenster->lbl_w)
+        EXPECT_TRUE(vorgelesen(wert, QAccessible::Description).isEmpty()) << "cleared with the value";
+}
+
+TEST_F(FrmTakuTest, ScreenReaders_ReadEveryLineOfBothPagesInOrder)
+{
+    struct Fall {
+        QAction* menue;
+        const QStringList& zeilen;
+        QString bekannte_zeile;
+    };
+    const Fall faelle[] = {
+        {fenster->mnu_Regeln, regeln_zeilen(), "Schummeln Sie aber nicht dabei!"},
+        {fenster->mnu_TovakWuerfel, tvk_zeilen(), "Es sind somit intransitive Würfel."},
+    };
+    for (const Fall& f : faelle) {
+        f.menue->trigger();
+        QWidget* seite = QApplication::activeModalWidget();
+        ASSERT_NE(seite, nullptr);
+        const QStringList gelesen = vorgelesen(seite, QAccessible::Description).split('\n');
+        EXPECT_EQ(gelesen, f.zeilen) << "line by line, blank lines kept";
+        EXPECT_TRUE(gelesen.contains(f.bekannte_zeile));
+        EXPECT_EQ(vorgelesen(seite, QAccessible::Name), seite->windowTitle());
+        seite->close();
+    }
+}
+
+TEST_F(FrmTakuTest, ScreenReaders_HearTheChartInWordsThatFollowTheCounts)
+{
+    fenster->cmd_gewonnen_Click();
+    auto* statistik = dynamic_cast<frm_Statistik*>(QApplication::activeModalWidget());
+    ASSERT_NE(statistik, nullptr);
+    QWidget* bild = statistik->Bild;
+    EXPECT_EQ(vorgelesen(bild, QAccessible::Name), "Diagramm");
+    EXPECT_EQ(vorgelesen(bild, QAccessible::Description), "gewonnen 1, verloren 0");
+    statistik->hide();
+    fenster->cmd_verloren_Click();
+    EXPECT_EQ(vorgelesen(bild, QAccessible::Description), "gewonnen 1, verloren 1");
+    statistik->cmd_loeschen->click();
+    EXPECT_EQ(vorgelesen(bild, QAccessible::Description), "keine Spiele");
 }
 
 } // namespace

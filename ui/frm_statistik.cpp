@@ -87,6 +87,7 @@ frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWid
     Bild->setGeometry(twips(2880, 240, 2775, 2295));
     Bild->setFocusPolicy(Qt::StrongFocus);
     Bild->paint_handler_setzen([this] { Bild_paint(); });
+    Bild->setAccessibleName(QStringLiteral("Diagramm"));
 
     // Neither button is the window's default or cancel button: Enter and Escape press nothing.
     cmd_OK = knopf(this, twips(120, 2160, 975, 375), QStringLiteral("OK"));
@@ -123,6 +124,9 @@ void frm_Statistik::zaehler_anzeigen()
     text_setzen(lbl_Anzahl[1], anzahl_text(s.verlorene_partien()));
     text_setzen(lbl_Anzahl[2], anzahl_text(s.gesamte_partien()));
     text_setzen(lbl_Anzahl[3], prozent_text(prozent_gewonnen(s.gewonnene_partien(), s.gesamte_partien())));
+    // The chart in words, for those who cannot see it.
+    Bild->setAccessibleDescription(s.gesamte_partien() == 0 ? QStringLiteral("keine Spiele")
+                                                             : QStringLiteral("gewonnen %1, verloren %2").arg(s.gewonnene_partien()).arg(s.verlorene_partien()));
 }
 
 void frm_Statistik::Bild_paint()

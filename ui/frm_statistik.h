@@ -37,7 +37,8 @@ public:
 
     void speicherwarnung_setzen(std::function<void(const Speicherergebnis&)> warnen) { warnen_ = std::move(warnen); }
 
-    // Shows the counts, the total and the percentage: when the window is shown and after clearing.
+    // Shows the counts, the total, the percentage and the chart in words: when the window is
+    // shown and after clearing.
     void zaehler_anzeigen();
     void cmd_OK_Click();
     void cmd_Loeschen_Click();

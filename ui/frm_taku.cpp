@@ -114,8 +114,10 @@ void frm_TAKU::Form_Load()
     txt_ged_Zahl->clear();
     for (QLineEdit* t : txt_Wurf)
         t->clear();
-    for (QLabel* l : lbl_w)
+    for (QLabel* l : lbl_w) {
         l->clear();
+        l->setAccessibleDescription({});
+    }
     const Speicherergebnis geladen = statistik_.statistik_laden();
     // The warning waits for the event loop, so at start-up it stands above the main window;
     // one shown meanwhile is newer and stays.
@@ -243,6 +245,8 @@ void frm_TAKU::cmd_wuerfeln_Click()
         QLabel* anzeige = lbl_w[static_cast<std::size_t>(k - 1)];
         palettenfarbe_setzen(anzeige, QPalette::WindowText, aussehen::wuerfel_farben[k - 1]);
         anzeige->setText(QString::number(spielfeld_.wurf[k]));
+        // The name stays "Würfel k"; the value is what a screen reader reads with it.
+        anzeige->setAccessibleDescription(anzeige->text());
     }
     spielfeld_.gezeigter_wurf = spielfeld_.wurf;
 }

@@ -31,6 +31,8 @@ QWidget* seite(QWidget* eltern, const QString& titel, const QColor& hintergrund,
         for (const QString& zeile : zeilen)
             zeile.isEmpty() ? f.drucken() : f.drucken(zeile, 5);
     });
+    // Screen readers cannot see printed text: the page tells it line by line, blank lines kept.
+    fenster->setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
     return fenster;
 }
 

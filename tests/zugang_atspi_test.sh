@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAKU developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# TAKU through the real accessibility bus (AT-SPI, what Orca uses) under Xvfb: a private D-Bus
+# session, the AT-SPI bus, a TAKU in an empty folder, and zugang_atspi.py reading it.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$ROOT/scripts/xvfb_hilfen.sh"
+TAKU="$(realpath "$1")"
+ARBEIT="$(mktemp -d)"
+trap 'kill "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+for werkzeug in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+    command -v "$werkzeug" >/dev/null || { echo "FAILED: $werkzeug is missing; the test command installs it" >&2; exit 1; }
+done
+xvfb_starten
+cd "$ARBEIT"
+unset QT_QPA_PLATFORM
+export TAKU QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SKRIPT="$ROOT/tests/zugang_atspi.py"
+dbus-run-session -- bash -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    BUS=$!
+    "$TAKU" 2>taku.err &
+    TAKU_PID=$!
+    /usr/bin/python3 "$SKRIPT"
+    status=$?
+    kill "$TAKU_PID" "$BUS" 2>/dev/null
+    exit "$status"
+' 2>"$ARBEIT/dbus.err"
