@@ -24,11 +24,11 @@ namespace {
 QColor farbe_fuer(Feldzustand z)
 {
     switch (z) {
-    case Feldzustand::spieler: return aussehen::feld_spieler;
-    case Feldzustand::wuerfel: return aussehen::feld_wuerfel;
+    case Feldzustand::spieler: return aussehen::haupt::feld_spieler;
+    case Feldzustand::wuerfel: return aussehen::haupt::feld_wuerfel;
     case Feldzustand::frei: break;
     }
-    return aussehen::feld_frei;
+    return aussehen::haupt::feld_frei;
 }
 
 ::testing::AssertionResult stimmt_ueberein(frm_TAKU& f)
@@ -48,8 +48,8 @@ QColor farbe_fuer(Feldzustand z)
     const Feldliste kette = verbindung(s);
     const QImage& bild = f.oberflaeche().flaeche().bild();
     for (int n = 0; n < feld_anzahl && !bild.isNull(); ++n) {
-        const QRect knopf = aussehen::feld(n);
-        const bool gerahmt = test::farbe_bei(bild, QPointF(knopf.left() - 0.5, knopf.center().y())) == aussehen::verbindung_farbe;
+        const QRect knopf = aussehen::haupt::feld(n);
+        const bool gerahmt = test::farbe_bei(bild, QPointF(knopf.left() - 0.5, knopf.center().y())) == aussehen::haupt::verbindung_farbe;
         if (gerahmt != (std::find(kette.begin(), kette.end(), n) != kette.end()))
             return ::testing::AssertionFailure() << "field " << n << (gerahmt ? " is framed outside the chain" : " of the chain is not framed");
     }
@@ -121,7 +121,7 @@ TEST(DauerTest, TwentyThousandRandomActions_KeepWindowCoreAndFileInStep)
     // What the window shows is what the buttons hold: one look at the pixels at the end.
     const QImage bild = fenster.oberflaeche().grab().toImage();
     for (int n = 0; n < feld_anzahl; ++n)
-        EXPECT_EQ(test::farbe_bei(bild, QRectF(aussehen::feld(n)).center()), fenster.cmd_Feld[static_cast<std::size_t>(n)]->farbe()) << n;
+        EXPECT_EQ(test::farbe_bei(bild, QRectF(aussehen::haupt::feld(n)).center()), fenster.cmd_Feld[static_cast<std::size_t>(n)]->farbe()) << n;
 
     QFile datei(QDir(ordner.path()).filePath(statistik_dateiname));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));

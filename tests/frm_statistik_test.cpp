@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: counts, percentage, chart, position, and its two buttons.
+#include "aussehen.h"
 #include "bildpruefung.h"
 #include "frm_statistik.h"
 #include "frm_taku.h"
@@ -20,7 +21,10 @@ namespace taku {
 namespace {
 
 constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
-const QColor bild_hintergrund(128, 255, 255);
+namespace tabelle = aussehen::statistik;
+const QColor& bild_hintergrund = tabelle::bild_hintergrund;
+// The design place: this far left of the main window, in logical pixels.
+constexpr int links_daneben = pixel(tabelle::links_vom_hauptfenster);
 
 class FrmStatistikTest : public ::testing::Test {
 protected:
@@ -28,7 +32,7 @@ protected:
     {
         haupt = std::make_unique<frm_TAKU>(ordner.path());
         // Where the statistics window fits whole on the offscreen screen, also scaled by 2.
-        haupt->move(180, 50);
+        haupt->move(links_daneben, 50);
         haupt->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(haupt.get()));
     }
@@ -53,7 +57,7 @@ protected:
     // The chart's colour at a point of its user scale: x -0.8..3.5, y 1.1 (top) to -0.1.
     static QColor diagramm(const QImage& b, double x, double y)
     {
-        return test::farbe_bei(b, {(x + 0.8) / 4.3 * 185, (1.1 - y) / 1.2 * 153});
+        return test::farbe_bei(b, {(x + 0.8) / 4.3 * tabelle::bild.width(), (1.1 - y) / 1.2 * tabelle::bild.height()});
     }
     QByteArray datei()
     {
@@ -152,14 +156,14 @@ TEST_F(FrmStatistikTest, Window_HasItsDesignedLookFocusAndPlace)
     frm_Statistik* s = zeigen(1, 0);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), "Statistik");
-    EXPECT_EQ(s->size(), QSize(398, 199));
+    EXPECT_EQ(s->size(), twips(0, 0, tabelle::breite, tabelle::hoehe).size());
     EXPECT_EQ(s->lbl_Spiele[0]->text(), "gewonnen");
     EXPECT_EQ(s->lbl_Spiele[3]->text(), "Prozent");
-    EXPECT_EQ(s->Bild->geometry(), QRect(192, 16, 185, 153));
+    EXPECT_EQ(s->Bild->geometry(), tabelle::bild);
     EXPECT_EQ(s->focusWidget(), s->Bild);
     EXPECT_EQ(s->Bild->nextInFocusChain(), s->cmd_OK);
     EXPECT_EQ(s->cmd_OK->nextInFocusChain(), s->cmd_loeschen);
-    EXPECT_EQ(s->pos(), QPoint(haupt->frameGeometry().x() - 180, haupt->frameGeometry().y()));
+    EXPECT_EQ(s->pos(), QPoint(haupt->frameGeometry().x() - links_daneben, haupt->frameGeometry().y()));
 }
 
 TEST_F(FrmStatistikTest, Chart_BarsStandAtTheSharesOfWonAndLostGames)
@@ -167,7 +171,7 @@ TEST_F(FrmStatistikTest, Chart_BarsStandAtTheSharesOfWonAndLostGames)
     frm_Statistik* s = zeigen(1, 3);
     ASSERT_NE(s, nullptr);
     const QImage b = s->Bild->grab().toImage();
-    const QColor rot(255, 0, 0), blau(0, 0, 255);
+    const QColor &rot = tabelle::rot, &blau = tabelle::blau;
     EXPECT_EQ(diagramm(b, 0.5, 0.1), rot);
     EXPECT_EQ(diagramm(b, 0.5, 0.2), rot);
     EXPECT_EQ(diagramm(b, 0.3, 0.4), bild_hintergrund) << "the red bar ends at 1/4";
@@ -203,7 +207,7 @@ TEST_F(FrmStatistikTest, OkKeepsThePlaceAndACloseDestroysAndPlacesAgain)
     EXPECT_TRUE(alt.isNull());
     frm_Statistik* neu = zeigen(3, 0);
     ASSERT_NE(neu, nullptr);
-    EXPECT_EQ(neu->pos(), QPoint(haupt->frameGeometry().x() - 180, haupt->frameGeometry().y()));
+    EXPECT_EQ(neu->pos(), QPoint(haupt->frameGeometry().x() - links_daneben, haupt->frameGeometry().y()));
 }
 
 TEST_F(FrmStatistikTest, Loeschen_WritesZerosAtOnceAndEmptiesTheChart)

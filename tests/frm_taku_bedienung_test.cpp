@@ -137,9 +137,9 @@ TEST_F(FrmTakuTest, TargetNumbers_AreWhiteOnTheirDarkRed)
     feld(0);
     klick(fenster->cmd_wuerfeln);
     for (QLineEdit* wurf : fenster->txt_Wurf) {
-        EXPECT_EQ(wurf->palette().color(QPalette::Text), QColor(255, 255, 255));
+        EXPECT_EQ(wurf->palette().color(QPalette::Text), aussehen::haupt::wurf_text);
         const QImage b = wurf->grab().toImage();
-        EXPECT_GT(test::pixel_zaehlen(b, QColor(255, 255, 255)), 5) << wurf->text().toStdString();
+        EXPECT_GT(test::pixel_zaehlen(b, aussehen::haupt::wurf_text), 5) << wurf->text().toStdString();
         EXPECT_EQ(test::pixel_zaehlen(b, QColor(0, 0, 0)), 0) << "no black digits left";
     }
 }

@@ -27,30 +27,26 @@ using test::seite_fuer;
 TEST_F(FrmTakuTest, Window_HasTheDesignedCaptionSizeAndControls)
 {
     EXPECT_EQ(fenster->windowTitle(), "TAKU");
-    EXPECT_EQ(fenster->oberflaeche().size(), QSize(526, 545));
+    namespace haupt = aussehen::haupt;
+    EXPECT_EQ(fenster->oberflaeche().size(), twips(0, 0, haupt::breite, haupt::hoehe).size());
     EXPECT_EQ(fenster->minimumSize(), fenster->maximumSize()) << "fixed size";
     EXPECT_FALSE(fenster->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     const QImage symbol = fenster->windowIcon().pixmap(64, 64).toImage();
-    EXPECT_GT(test::pixel_zaehlen(symbol.convertToFormat(QImage::Format_RGB32), aussehen::feld_spieler), 100) << "the icon shows red stones";
+    EXPECT_GT(test::pixel_zaehlen(symbol.convertToFormat(QImage::Format_RGB32), aussehen::haupt::feld_spieler), 100) << "the icon shows red stones";
 
-    using aussehen::twips;
     const std::pair<QWidget*, QRect> orte[] = {
-        {fenster->cmd_Feld[0], twips(1200, 360, 495, 495)},
-        {fenster->cmd_Feld[80], twips(6000, 5160, 495, 495)},
-        {fenster->txt_ged_Zahl, twips(1200, 6000, 495, 480)},
-        {fenster->cmd_wuerfeln, twips(1920, 6000, 1335, 495)},
-        {fenster->txt_Wurf[2], twips(6000, 6000, 495, 495)},
-        {fenster->cmd_gewonnen, twips(4320, 6600, 975, 375)},
-        {fenster->cmd_verloren, twips(5520, 6600, 975, 375)},
-        {fenster->lbl_w[2], twips(2160, 7200, 375, 375)},
+        {fenster->cmd_Feld[0], haupt::feld(0)},   {fenster->cmd_Feld[80], haupt::feld(80)},
+        {fenster->txt_ged_Zahl, haupt::ged_zahl}, {fenster->cmd_wuerfeln, haupt::wuerfeln},
+        {fenster->txt_Wurf[2], haupt::wurf(2)},   {fenster->cmd_gewonnen, haupt::gewonnen},
+        {fenster->cmd_verloren, haupt::verloren}, {fenster->lbl_w[2], haupt::wert(2)},
     };
     for (const auto& [w, ort] : orte)
         EXPECT_EQ(w->geometry(), ort) << w->metaObject()->className();
 
     const QImage b = bild();
-    EXPECT_EQ(test::farbe_bei(b, QRectF(fenster->cmd_gewonnen->geometry()).topLeft() + QPointF(3, 8)), QColor(0, 255, 0));
-    EXPECT_EQ(test::farbe_bei(b, QRectF(fenster->cmd_verloren->geometry()).topLeft() + QPointF(3, 8)), QColor(255, 0, 0));
-    EXPECT_EQ(test::farbe_bei(b, {5, 540}), aussehen::hauptfenster_hintergrund);
+    EXPECT_EQ(test::farbe_bei(b, QRectF(fenster->cmd_gewonnen->geometry()).topLeft() + QPointF(3, 8)), haupt::gewonnen_hintergrund);
+    EXPECT_EQ(test::farbe_bei(b, QRectF(fenster->cmd_verloren->geometry()).topLeft() + QPointF(3, 8)), haupt::verloren_hintergrund);
+    EXPECT_EQ(test::farbe_bei(b, {5, 540}), haupt::hintergrund);
 }
 
 TEST_F(FrmTakuTest, Menu_ListsItsEntriesInTheDesignedOrder)
@@ -69,15 +65,15 @@ TEST_F(FrmTakuTest, Start_ShowsAFreeBoardEmptyTextsFocusOnField0AndRefusesTheDic
 {
     const QImage b = bild();
     for (int n = 0; n < feld_anzahl; ++n)
-        ASSERT_EQ(test::farbe_bei(b, QRectF(aussehen::feld(n)).center()), aussehen::feld_frei) << n;
-    EXPECT_EQ(test::pixel_zaehlen(b, aussehen::logo_farbe) > 0, true) << "the emblem is drawn at the first paint";
+        ASSERT_EQ(test::farbe_bei(b, QRectF(aussehen::haupt::feld(n)).center()), aussehen::haupt::feld_frei) << n;
+    EXPECT_GT(test::pixel_zaehlen(b, aussehen::haupt::logo_farbe), 0) << "the emblem is drawn at the first paint";
     EXPECT_EQ(fenster->focusWidget(), fenster->cmd_Feld[0]);
     EXPECT_EQ(datei(), "0\r\n0\r\n0\r\n");
 
     klick(fenster->cmd_wuerfeln);
     EXPECT_TRUE(fenster->txt_Wurf[0]->text().isEmpty());
     EXPECT_TRUE(fenster->spielfeld().setzen_erlaubt);
-    const QRect gesicht_bereich = aussehen::twips(1200, 6600, 1500, 1000); // faces and their values
+    const QRect gesicht_bereich = aussehen::haupt::wuerfel_bereich.united(aussehen::haupt::wert(0)).united(aussehen::haupt::wert(2));
     const QRect geraet = test::geraet(b, gesicht_bereich);
     EXPECT_EQ(bild().copy(geraet), b.copy(geraet));
 }
@@ -85,12 +81,12 @@ TEST_F(FrmTakuTest, Start_ShowsAFreeBoardEmptyTextsFocusOnField0AndRefusesTheDic
 TEST_F(FrmTakuTest, FieldClick_PaintsTheStoneRedAndShowsTheNumber)
 {
     feld(40);
-    EXPECT_EQ(feldfarbe(40), aussehen::feld_spieler);
+    EXPECT_EQ(feldfarbe(40), aussehen::haupt::feld_spieler);
     EXPECT_EQ(fenster->txt_ged_Zahl->text(), "40");
-    EXPECT_EQ(feldfarbe(41), aussehen::feld_frei);
+    EXPECT_EQ(feldfarbe(41), aussehen::haupt::feld_frei);
 
     feld(41); // the dice are to move: refused
-    EXPECT_EQ(feldfarbe(41), aussehen::feld_frei);
+    EXPECT_EQ(feldfarbe(41), aussehen::haupt::feld_frei);
     EXPECT_EQ(fenster->txt_ged_Zahl->text(), "40");
 }
 
@@ -102,7 +98,7 @@ TEST_F(FrmTakuTest, DiceMove_PaintsTargetsShowsNumbersFacesAndValuesAndErasesThe
     klick(fenster->cmd_wuerfeln);
 
     for (int n : {40, 37, 18})
-        EXPECT_EQ(feldfarbe(n), aussehen::feld_wuerfel) << n;
+        EXPECT_EQ(feldfarbe(n), aussehen::haupt::feld_wuerfel) << n;
     EXPECT_EQ(fenster->spielfeld().spieler_steine[40], LEER) << "knocked off";
     EXPECT_EQ(fenster->txt_Wurf[0]->text(), "40");
     EXPECT_EQ(fenster->txt_Wurf[1]->text(), "37");
@@ -134,10 +130,10 @@ TEST_F(FrmTakuTest, Capture_IsPaintedInThePlayersColour)
     wuerfe({{1, 9, 2}, {1, 5, 8}, {1, 5, 8}}); // targets 0, 37, 71
     feld(1);
     klick(fenster->cmd_wuerfeln);
-    ASSERT_EQ(feldfarbe(0), aussehen::feld_wuerfel);
+    ASSERT_EQ(feldfarbe(0), aussehen::haupt::feld_wuerfel);
     feld(9);
-    EXPECT_EQ(feldfarbe(0), aussehen::feld_spieler);
-    EXPECT_EQ(feldfarbe(9), aussehen::feld_spieler);
+    EXPECT_EQ(feldfarbe(0), aussehen::haupt::feld_spieler);
+    EXPECT_EQ(feldfarbe(9), aussehen::haupt::feld_spieler);
 }
 
 TEST_F(FrmTakuTest, NewGame_ResetsBoardTextsAndSurfaceAndReloadsTheStatistics)
@@ -156,14 +152,14 @@ TEST_F(FrmTakuTest, NewGame_ResetsBoardTextsAndSurfaceAndReloadsTheStatistics)
 
     const QImage b = bild();
     for (int n = 0; n < feld_anzahl; ++n)
-        ASSERT_EQ(test::farbe_bei(b, QRectF(aussehen::feld(n)).center()), aussehen::feld_frei) << n;
+        ASSERT_EQ(test::farbe_bei(b, QRectF(aussehen::haupt::feld(n)).center()), aussehen::haupt::feld_frei) << n;
     EXPECT_TRUE(fenster->txt_ged_Zahl->text().isEmpty());
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_TRUE(fenster->txt_Wurf[k]->text().isEmpty());
         EXPECT_TRUE(fenster->lbl_w[k]->text().isEmpty());
     }
-    EXPECT_EQ(test::pixel_zaehlen(b, aussehen::logo_farbe), 0) << "the emblem is gone for this run";
-    EXPECT_EQ(test::pixel_zaehlen(b, QColor(0, 0, 255)), 0) << "the faces are gone";
+    EXPECT_EQ(test::pixel_zaehlen(b, aussehen::haupt::logo_farbe), 0) << "the emblem is gone for this run";
+    EXPECT_EQ(test::pixel_zaehlen(b, aussehen::haupt::wuerfel_farben[0]), 0) << "the faces are gone";
     EXPECT_TRUE(fenster->spielfeld().setzen_erlaubt);
     EXPECT_EQ(fenster->statistik().gewonnene_partien(), 7);
 
@@ -171,7 +167,7 @@ TEST_F(FrmTakuTest, NewGame_ResetsBoardTextsAndSurfaceAndReloadsTheStatistics)
     wuerfe({{2, 1, 2}, {2, 3, 4}, {6, 4, 6}});
     feld(0);
     klick(fenster->cmd_wuerfeln);
-    EXPECT_EQ(augen(bild(), 0, QColor(0, 0, 255)), 6);
+    EXPECT_EQ(augen(bild(), 0, aussehen::haupt::wuerfel_farben[0]), 6);
 }
 
 TEST_F(FrmTakuTest, WonAndLost_CountSaveAtOnceAndShowTheStatisticsModally)

@@ -28,7 +28,7 @@ protected:
     // The colour k logical pixels outside the left, right, top and bottom edges of field n.
     static std::array<QColor, 4> um_feld(const QImage& b, int n, double k)
     {
-        const QRectF r = QRectF(aussehen::feld(n));
+        const QRectF r = QRectF(aussehen::haupt::feld(n));
         const QPointF m = r.center();
         return {test::farbe_bei(b, {r.left() - k, m.y()}), test::farbe_bei(b, {r.right() + k, m.y()}),
                 test::farbe_bei(b, {m.x(), r.top() - k}), test::farbe_bei(b, {m.x(), r.bottom() + k})};
@@ -47,18 +47,18 @@ TEST_F(VerbindungAnzeigeTest, AMadeConnection_IsFramedInGoldAndAnnouncedWithoutM
     const QImage b = bild();
     for (int n = 4; n < feld_anzahl; n += seitenlaenge) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(um_feld(b, n, 0.5), vier(aussehen::verbindung_farbe));
-        EXPECT_EQ(um_feld(b, n, 1.5), vier(aussehen::verbindung_farbe)) << "two logical pixels wide";
-        EXPECT_EQ(um_feld(b, n, 2.5), vier(aussehen::hauptfenster_hintergrund)) << "and no wider";
+        EXPECT_EQ(um_feld(b, n, 0.5), vier(aussehen::haupt::verbindung_farbe));
+        EXPECT_EQ(um_feld(b, n, 1.5), vier(aussehen::haupt::verbindung_farbe)) << "two logical pixels wide";
+        EXPECT_EQ(um_feld(b, n, 2.5), vier(aussehen::haupt::hintergrund)) << "and no wider";
         EXPECT_EQ(beschreibung(n), "eigener Stein, Verbindung");
     }
-    EXPECT_EQ(um_feld(b, 3, 0.5)[0], aussehen::hauptfenster_hintergrund) << "a field outside the chain";
+    EXPECT_EQ(um_feld(b, 3, 0.5)[0], aussehen::haupt::hintergrund) << "a field outside the chain";
     EXPECT_EQ(beschreibung(3), "frei");
 
     EXPECT_EQ(fenster->lbl_Meldung->text(), "Verbindung!");
-    EXPECT_EQ(fenster->lbl_Meldung->palette().color(QPalette::WindowText), aussehen::verbindung_farbe);
+    EXPECT_EQ(fenster->lbl_Meldung->palette().color(QPalette::WindowText), aussehen::haupt::verbindung_farbe);
     EXPECT_TRUE(fenster->lbl_Meldung->font().bold());
-    EXPECT_GT(test::flaechen_zaehlen(b, test::geraet(b, aussehen::meldung_ort), aussehen::verbindung_farbe), 5) << "the letters stand there";
+    EXPECT_GT(test::flaechen_zaehlen(b, test::geraet(b, aussehen::haupt::meldung), aussehen::haupt::verbindung_farbe), 5) << "the letters stand there";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(fenster->lbl_Meldung)->text(QAccessible::Name), "Verbindung!");
 
     EXPECT_EQ(fenster->focusWidget(), fenster->cmd_Feld[76]) << "the focus stays";
@@ -72,14 +72,14 @@ TEST_F(VerbindungAnzeigeTest, FramesVanishExactlyWhenTheChainBreaksAndAtANewGame
     fenster->brett_zeigen();
     const QImage vorher = gemalt();
     feld(76);
-    ASSERT_GT(test::pixel_zaehlen(gemalt(), aussehen::verbindung_farbe), 0);
+    ASSERT_GT(test::pixel_zaehlen(gemalt(), aussehen::haupt::verbindung_farbe), 0);
 
     wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}}); // knocks field 40 off
     klick(fenster->cmd_wuerfeln);
     ASSERT_EQ(fenster->spielfeld().zustand(40), Feldzustand::wuerfel);
     const QImage nachher = gemalt();
     // Everything but the die faces just drawn is as it was before the chain was made.
-    const QRect wuerfel = test::geraet(nachher, aussehen::twips(1200, 6680, 1350, 400));
+    const QRect wuerfel = test::geraet(nachher, aussehen::haupt::wuerfel_bereich);
     int anders = 0;
     for (int y = 0; y < nachher.height(); ++y)
         for (int x = 0; x < nachher.width(); ++x)
@@ -91,9 +91,9 @@ TEST_F(VerbindungAnzeigeTest, FramesVanishExactlyWhenTheChainBreaksAndAtANewGame
     aufstellen_und_setzen(fast_verbunden, 76);
     ASSERT_EQ(fenster->lbl_Meldung->text(), "Verbindung!");
     fenster->mnu_neu->trigger();
-    EXPECT_EQ(test::pixel_zaehlen(gemalt(), aussehen::hauptfenster_hintergrund), gemalt().width() * gemalt().height());
+    EXPECT_EQ(test::pixel_zaehlen(gemalt(), aussehen::haupt::hintergrund), gemalt().width() * gemalt().height());
     EXPECT_TRUE(fenster->lbl_Meldung->text().isEmpty());
-    EXPECT_EQ(um_feld(bild(), 76, 0.5), vier(aussehen::hauptfenster_hintergrund));
+    EXPECT_EQ(um_feld(bild(), 76, 0.5), vier(aussehen::haupt::hintergrund));
 }
 
 TEST_F(VerbindungAnzeigeTest, AGameLostForGood_SaysSoAndFramesTheWallThinly)
@@ -101,16 +101,16 @@ TEST_F(VerbindungAnzeigeTest, AGameLostForGood_SaysSoAndFramesTheWallThinly)
     aufstellen_und_setzen(gekreuzte_mauern, 0);
 
     EXPECT_EQ(fenster->lbl_Meldung->text(), "Nicht mehr zu gewinnen");
-    EXPECT_EQ(fenster->lbl_Meldung->palette().color(QPalette::WindowText), aussehen::aussichtslos_farbe);
+    EXPECT_EQ(fenster->lbl_Meldung->palette().color(QPalette::WindowText), aussehen::haupt::aussichtslos_farbe);
     const QImage b = bild();
-    EXPECT_EQ(um_feld(b, 36, 0.5), vier(aussehen::sperrstein_farbe));
-    EXPECT_EQ(um_feld(b, 36, 1.5), vier(aussehen::hauptfenster_hintergrund)) << "one logical pixel wide";
-    EXPECT_EQ(um_feld(b, 40, 0.5), vier(aussehen::hauptfenster_hintergrund)) << "the centre faces no open field";
-    EXPECT_EQ(um_feld(b, 0, 0.5), vier(aussehen::hauptfenster_hintergrund));
+    EXPECT_EQ(um_feld(b, 36, 0.5), vier(aussehen::haupt::sperrstein_farbe));
+    EXPECT_EQ(um_feld(b, 36, 1.5), vier(aussehen::haupt::hintergrund)) << "one logical pixel wide";
+    EXPECT_EQ(um_feld(b, 40, 0.5), vier(aussehen::haupt::hintergrund)) << "the centre faces no open field";
+    EXPECT_EQ(um_feld(b, 0, 0.5), vier(aussehen::haupt::hintergrund));
 
     fenster->mnu_neu->trigger();
     EXPECT_TRUE(fenster->lbl_Meldung->text().isEmpty());
-    EXPECT_EQ(test::pixel_zaehlen(gemalt(), aussehen::sperrstein_farbe), 0);
+    EXPECT_EQ(test::pixel_zaehlen(gemalt(), aussehen::haupt::sperrstein_farbe), 0);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ protected:
     }
 
     QImage bild() { return fenster->oberflaeche().grab().toImage(); }
-    QColor feldfarbe(int n) { return test::farbe_bei(bild(), QRectF(aussehen::feld(n)).center()); }
+    QColor feldfarbe(int n) { return test::farbe_bei(bild(), QRectF(aussehen::haupt::feld(n)).center()); }
     // Through the window system, as a real click comes: a modal window blocks it.
     void klick(QWidget* w)
     {
@@ -64,7 +64,7 @@ protected:
     // Pips and frame of die face k (0..2) in its colour: connected areas inside the frame.
     int augen(const QImage& b, int k, const QColor& farbe)
     {
-        const QRect innen = aussehen::twips(aussehen::wuerfel_x[k] + 210, aussehen::wuerfel_y + 210, 330, 330);
+        const QRect innen = twips(aussehen::haupt::wuerfel_x[k] + 210, aussehen::haupt::wuerfel_y + 210, 330, 330);
         return test::flaechen_zaehlen(b, test::geraet(b, innen), farbe);
     }
 

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The colours, positions and fonts of the windows, each in one place.
+// The windows' tables: every position (in twips, as logical pixels), colour and font, one table
+// per window. The window code, the widget tests and, through tools/fensterorte, the scripts that
+// drive a real window all read them from here.
 #pragma once
+
+#include "twips.h"
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
 
-namespace taku::aussehen {
+#include <array>
 
-// A rectangle given in twips, as logical pixels.
-constexpr QRect twips(int links, int oben, int breite, int hoehe)
-{
-    return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
-}
+namespace taku::aussehen {
 
 // A fixed single border: caption and close button, no minimise or maximise button.
 constexpr Qt::WindowFlags fester_rahmen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -25,21 +25,43 @@ QFont ms_sans_serif(double punkt, bool fett);
 // Keyboard focus: a ring inside the focused control, black, which stands out on the three field
 // colours (at least 4 : 1 against the dice stones' green) and on the chart.
 inline const QColor fokus_farbe(0, 0, 0);
-constexpr int fokus_breite = 2; // logical pixels
+constexpr int fokus_breite = 2;  // logical pixels
 constexpr int fokus_abstand = 3; // from the control's edge, clear of the bevel
 
-// Main window
-inline const QColor hauptfenster_hintergrund(0, 128, 0);
+namespace haupt {
+
+constexpr int breite = 7890, hoehe = 8175;
+inline const QColor hintergrund(0, 128, 0);
+constexpr double schrift_punkt = 13.5; // bold, for the text boxes and the die values
+
+// The board: field n's button, and its colour by state.
+constexpr QRect feld(int n) { return twips(1200 + 600 * (n % 9), 360 + 600 * (n / 9), 495, 495); }
 inline const QColor feld_frei(100, 255, 255);
 inline const QColor feld_spieler(255, 15, 15);
 inline const QColor feld_wuerfel(15, 125, 15);
+
+constexpr QRect ged_zahl = twips(1200, 6000, 495, 480);
 inline const QColor ged_zahl_hintergrund(255, 0, 0);
+constexpr QRect wuerfeln = twips(1920, 6000, 1335, 495);
+constexpr QRect wurf(int k) { return twips(4320 + 840 * k, 6000, 495, 495); } // k = 0..2
 inline const QColor wurf_hintergrund(128, 0, 0);
 inline const QColor wurf_text(255, 255, 255); // about 10.8 : 1 on the dark red
+constexpr QRect gewonnen = twips(4320, 6600, 975, 375);
 inline const QColor gewonnen_hintergrund(0, 255, 0);
+constexpr QRect verloren = twips(5520, 6600, 975, 375);
 inline const QColor verloren_hintergrund(255, 0, 0);
-inline const QColor logo_farbe(225, 126, 126);
+constexpr QRect wert(int k) { return twips(1200 + 480 * k, 7200, 375, 375); } // lbl_w1..3, k = 0..2
+
+// The die faces' reference points (twips) and colours, die 1 to 3.
+constexpr std::array<int, 3> wuerfel_x = {1020, 1500, 1980};
+constexpr int wuerfel_y = 6500;
 inline const QColor wuerfel_farben[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 0, 0)};
+// Where the faces and their frames lie.
+constexpr QRect wuerfel_bereich = twips(1200, 6680, 1350, 400);
+
+// The emblem: centre and radius in twips.
+constexpr int logo_x = 600, logo_y = 1300, logo_radius = 200;
+inline const QColor logo_farbe(225, 126, 126);
 
 // What the player built: the chain's frames, the message beside the die values, and the
 // frames of the dice stones that wall the player off.
@@ -48,13 +70,38 @@ inline const QColor aussichtslos_farbe(255, 255, 255);
 inline const QColor sperrstein_farbe(0, 0, 0);
 constexpr int verbindung_rahmen = 2; // logical pixels, in the gap around a field
 constexpr int sperrstein_rahmen = 1;
-constexpr QRect meldung_ort = twips(2700, 7200, 5190, 900);
+constexpr QRect meldung = twips(2700, 7200, 5190, 900);
 
-constexpr int hauptfenster_breite = 7890;
-constexpr int hauptfenster_hoehe = 8175;
-constexpr int wuerfel_x[3] = {1020, 1500, 1980};
-constexpr int wuerfel_y = 6500;
+} // namespace haupt
 
-constexpr QRect feld(int n) { return twips(1200 + 600 * (n % 9), 360 + 600 * (n / 9), 495, 495); }
+namespace statistik {
+
+constexpr int breite = 5970, hoehe = 2985;
+// Its left edge this far left of the main window's, where the screen allows.
+constexpr int links_vom_hauptfenster = 2700;
+constexpr double schrift_punkt = 12;
+// The captions "gewonnen", "verloren", "Spiele", "Prozent" (i = 0..3) and their counts.
+constexpr std::array<int, 4> zeile_oben = {240, 600, 960, 1560};
+constexpr QRect spiele(std::size_t i) { return twips(120, zeile_oben[i], i < 2 ? 1215 : 1335, 255); }
+constexpr QRect anzahl(std::size_t i) { return twips(1680, zeile_oben[i], 855, 255); }
+inline const QColor rot(255, 0, 0);  // won
+inline const QColor blau(0, 0, 255); // lost
+inline const QColor gewonnen_hintergrund(224, 224, 224);
+constexpr QRect bild = twips(2880, 240, 2775, 2295);
+inline const QColor bild_hintergrund(128, 255, 255);
+constexpr QRect ok = twips(120, 2160, 975, 375);
+constexpr QRect loeschen = twips(1200, 2160, 975, 375);
+
+} // namespace statistik
+
+namespace seiten {
+
+constexpr double schrift_punkt = 8;
+constexpr int regeln_breite = 6705, regeln_hoehe = 7095;
+inline const QColor regeln_hintergrund(255, 255, 128);
+constexpr int tvk_breite = 7095, tvk_hoehe = 5775;
+inline const QColor tvk_hintergrund(255, 255, 0);
+
+} // namespace seiten
 
 } // namespace taku::aussehen

@@ -50,7 +50,7 @@ QString prozent_text(float prozent, const QLocale& gebietsschema)
 
 QPoint statistik_platz(const QRect& hauptfenster, const QMargins& rahmen, const QSize& groesse, const QRect& frei)
 {
-    const QPoint gewuenscht(hauptfenster.x() - 2700 / 15, hauptfenster.y());
+    const QPoint gewuenscht(hauptfenster.x() - pixel(aussehen::statistik::links_vom_hauptfenster), hauptfenster.y());
     const QSize aussen = groesse.grownBy(rahmen);
     // The least move that brings the whole window onto the free area; the left and top edges
     // win when it is larger than that.
@@ -61,39 +61,34 @@ QPoint statistik_platz(const QRect& hauptfenster, const QMargins& rahmen, const 
 
 frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWidget(&hauptfenster, Qt::Window), statistik_(statistik)
 {
-    using aussehen::twips;
+    namespace tabelle = aussehen::statistik;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Statistik"));
-    resize(5970 / 15, 2985 / 15);
+    resize(twips(0, 0, tabelle::breite, tabelle::hoehe).size());
 
-    const QColor rot(255, 0, 0), blau(0, 0, 255);
-    const QFont schrift = aussehen::ms_sans_serif(12, false);
+    const QFont schrift = aussehen::ms_sans_serif(tabelle::schrift_punkt, false);
     const Qt::Alignment links = Qt::AlignLeft | Qt::AlignTop;
     const QString spiele[] = {QStringLiteral("gewonnen"), QStringLiteral("verloren"), QStringLiteral("Spiele"), QStringLiteral("Prozent")};
-    const int oben[] = {240, 600, 960, 1560};
-    const int spiele_breite[] = {1215, 1215, 1335, 1335};
     for (std::size_t i = 0; i < 4; ++i) {
-        lbl_Spiele[i] = beschriftung(this, twips(120, oben[i], spiele_breite[i], 255), schrift, links, spiele[i]);
-        lbl_Anzahl[i] = beschriftung(this, twips(1680, oben[i], 855, 255), schrift, links, QStringLiteral("Anzahl"));
+        lbl_Spiele[i] = beschriftung(this, tabelle::spiele(i), schrift, links, spiele[i]);
+        lbl_Anzahl[i] = beschriftung(this, tabelle::anzahl(i), schrift, links, QStringLiteral("Anzahl"));
     }
     for (QLabel* l : {lbl_Spiele[0], lbl_Anzahl[0]})
-        palettenfarbe_setzen(l, QPalette::WindowText, rot);
+        palettenfarbe_setzen(l, QPalette::WindowText, tabelle::rot);
     for (QLabel* l : {lbl_Spiele[1], lbl_Anzahl[1]})
-        palettenfarbe_setzen(l, QPalette::WindowText, blau);
+        palettenfarbe_setzen(l, QPalette::WindowText, tabelle::blau);
     lbl_Spiele[0]->setAutoFillBackground(true);
-    palettenfarbe_setzen(lbl_Spiele[0], QPalette::Window, QColor(224, 224, 224));
+    palettenfarbe_setzen(lbl_Spiele[0], QPalette::Window, tabelle::gewonnen_hintergrund);
 
-    Bild = new Malflaeche(QColor(128, 255, 255), this);
-    Bild->setGeometry(twips(2880, 240, 2775, 2295));
+    Bild = new Malflaeche(tabelle::bild_hintergrund, this);
+    Bild->setGeometry(tabelle::bild);
     Bild->setFocusPolicy(Qt::StrongFocus);
     Bild->paint_handler_setzen([this] { Bild_paint(); });
     Bild->setAccessibleName(QStringLiteral("Diagramm"));
 
     // Neither button is the window's default or cancel button: Enter and Escape press nothing.
-    cmd_OK = knopf(this, twips(120, 2160, 975, 375), QStringLiteral("OK"));
-    connect(cmd_OK, &QPushButton::clicked, this, &frm_Statistik::cmd_OK_Click);
-    cmd_loeschen = knopf(this, twips(1200, 2160, 975, 375), QStringLiteral("Löschen"));
-    connect(cmd_loeschen, &QPushButton::clicked, this, &frm_Statistik::cmd_Loeschen_Click);
+    cmd_OK = knopf(this, tabelle::ok, QStringLiteral("OK"), [this] { cmd_OK_Click(); });
+    cmd_loeschen = knopf(this, tabelle::loeschen, QStringLiteral("Löschen"), [this] { cmd_Loeschen_Click(); });
 
     setTabOrder(Bild, cmd_OK);
     setTabOrder(cmd_OK, cmd_loeschen);
@@ -140,9 +135,9 @@ void frm_Statistik::Bild_paint()
     f.skala(-0.8, 1.1, 3.5, -0.1);
     const float gesamt = static_cast<float>(s.gesamte_partien());
     f.fuellstil_setzen(Fuellstil::ausgefuellt);
-    f.fuellfarbe_setzen(QColor(255, 0, 0));
+    f.fuellfarbe_setzen(aussehen::statistik::rot);
     f.rechteck(0, 0, 1, static_cast<float>(s.gewonnene_partien()) / gesamt);
-    f.fuellfarbe_setzen(QColor(0, 0, 255));
+    f.fuellfarbe_setzen(aussehen::statistik::blau);
     f.rechteck(1, 0, 2, static_cast<float>(s.verlorene_partien()) / gesamt);
     f.linie(1, 0, 1, 1);
 

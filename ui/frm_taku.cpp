@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -24,14 +25,15 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
     : spielfeld_(zufall), statistik_(statistik_ordner)
 {
     setWindowTitle(QStringLiteral("TAKU"));
+    // Every size the build rendered into the resources, each read at its own size.
     QIcon symbol;
-    for (int groesse : {16, 32, 48, 64})
-        symbol.addFile(QStringLiteral(":/taku/%1x%1/apps/taku.png").arg(groesse), QSize(groesse, groesse));
+    for (const QString& groesse : QDir(QStringLiteral(":/taku")).entryList())
+        symbol.addFile(QStringLiteral(":/taku/%1/apps/taku.png").arg(groesse));
     setWindowIcon(symbol);
     setWindowFlags(aussehen::fester_rahmen);
 
-    oberflaeche_ = new Malflaeche(aussehen::hauptfenster_hintergrund, this);
-    oberflaeche_->setFixedSize(aussehen::twips(0, 0, aussehen::hauptfenster_breite, aussehen::hauptfenster_hoehe).size());
+    oberflaeche_ = new Malflaeche(aussehen::haupt::hintergrund, this);
+    oberflaeche_->setFixedSize(twips(0, 0, aussehen::haupt::breite, aussehen::haupt::hoehe).size());
     oberflaeche_->paint_handler_setzen([this] { Form_Paint(); });
     setCentralWidget(oberflaeche_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -46,44 +48,36 @@ frm_TAKU::~frm_TAKU() = default;
 
 void frm_TAKU::steuerelemente_anlegen()
 {
-    using aussehen::twips;
-    const QFont fett = aussehen::ms_sans_serif(13.5, true);
+    namespace haupt = aussehen::haupt;
+    const QFont fett = aussehen::ms_sans_serif(haupt::schrift_punkt, true);
     for (int n = 0; n < feld_anzahl; ++n) {
-        auto* knopf = new Farbknopf(aussehen::feld_frei, {}, oberflaeche_);
-        knopf->setGeometry(aussehen::feld(n));
-        connect(knopf, &QPushButton::clicked, this, [this, n] { cmd_Feld_Click(n); });
+        Farbknopf* knopf = farbknopf(oberflaeche_, haupt::feld(n), haupt::feld_frei, {}, [this, n] { cmd_Feld_Click(n); });
         knopf->setAccessibleName(QStringLiteral("Feld %1").arg(n));
         knopf->installEventFilter(this);
         cmd_Feld[static_cast<std::size_t>(n)] = knopf;
     }
 
-    txt_ged_Zahl = textfeld(oberflaeche_, twips(1200, 6000, 495, 480), fett, aussehen::ged_zahl_hintergrund);
+    txt_ged_Zahl = textfeld(oberflaeche_, haupt::ged_zahl, fett, haupt::ged_zahl_hintergrund);
     txt_ged_Zahl->setAccessibleName(QStringLiteral("Gedrückte Zahl"));
-    cmd_wuerfeln = knopf(oberflaeche_, twips(1920, 6000, 1335, 495), QStringLiteral("Würfeln"));
-    connect(cmd_wuerfeln, &QPushButton::clicked, this, &frm_TAKU::cmd_wuerfeln_Click);
+    cmd_wuerfeln = knopf(oberflaeche_, haupt::wuerfeln, QStringLiteral("Würfeln"), [this] { cmd_wuerfeln_Click(); });
     for (int k = 0; k < 3; ++k) {
-        QLineEdit* wurf = textfeld(oberflaeche_, twips(4320 + 840 * k, 6000, 495, 495), fett, aussehen::wurf_hintergrund);
-        palettenfarbe_setzen(wurf, QPalette::Text, aussehen::wurf_text);
+        QLineEdit* wurf = textfeld(oberflaeche_, haupt::wurf(k), fett, haupt::wurf_hintergrund, haupt::wurf_text);
         wurf->setAccessibleName(QStringLiteral("Wurf %1").arg(k + 1));
         txt_Wurf[static_cast<std::size_t>(k)] = wurf;
     }
 
-    cmd_gewonnen = new Farbknopf(aussehen::gewonnen_hintergrund, QStringLiteral("gewonnen"), oberflaeche_);
-    cmd_gewonnen->setGeometry(twips(4320, 6600, 975, 375));
-    connect(cmd_gewonnen, &QPushButton::clicked, this, &frm_TAKU::cmd_gewonnen_Click);
-    cmd_verloren = new Farbknopf(aussehen::verloren_hintergrund, QStringLiteral("verloren"), oberflaeche_);
-    cmd_verloren->setGeometry(twips(5520, 6600, 975, 375));
-    connect(cmd_verloren, &QPushButton::clicked, this, &frm_TAKU::cmd_verloren_Click);
+    cmd_gewonnen = farbknopf(oberflaeche_, haupt::gewonnen, haupt::gewonnen_hintergrund, QStringLiteral("gewonnen"), [this] { cmd_gewonnen_Click(); });
+    cmd_verloren = farbknopf(oberflaeche_, haupt::verloren, haupt::verloren_hintergrund, QStringLiteral("verloren"), [this] { cmd_verloren_Click(); });
 
     for (int k = 0; k < 3; ++k) {
-        QLabel* wert = beschriftung(oberflaeche_, twips(1200 + 480 * k, 7200, 375, 375), fett, Qt::AlignCenter);
+        QLabel* wert = beschriftung(oberflaeche_, haupt::wert(k), fett, Qt::AlignCenter);
         wert->setAutoFillBackground(true);
-        palettenfarbe_setzen(wert, QPalette::Window, aussehen::hauptfenster_hintergrund);
+        palettenfarbe_setzen(wert, QPalette::Window, haupt::hintergrund);
         wert->setAccessibleName(QStringLiteral("Würfel %1").arg(k + 1));
         lbl_w[static_cast<std::size_t>(k)] = wert;
     }
 
-    lbl_Meldung = beschriftung(oberflaeche_, aussehen::meldung_ort, fett, Qt::AlignLeft | Qt::AlignVCenter);
+    lbl_Meldung = beschriftung(oberflaeche_, haupt::meldung, fett, Qt::AlignLeft | Qt::AlignVCenter);
 
     // Tab order: the board in field order, then the controls below it; labels take no focus.
     std::vector<QWidget*> reihenfolge(cmd_Feld.begin(), cmd_Feld.end());
@@ -132,12 +126,12 @@ void frm_TAKU::Form_Paint()
 {
     Zeichenflaeche& f = oberflaeche_->flaeche();
     f.persistenz_einschalten();
-    logo_zeichnen(f, 600, 1300, 200, aussehen::logo_farbe);
+    logo_zeichnen(f, aussehen::haupt::logo_x, aussehen::haupt::logo_y, aussehen::haupt::logo_radius, aussehen::haupt::logo_farbe);
 }
 
 void frm_TAKU::feld_faerben(int n)
 {
-    static const QColor farben[] = {aussehen::feld_frei, aussehen::feld_spieler, aussehen::feld_wuerfel};
+    static const QColor farben[] = {aussehen::haupt::feld_frei, aussehen::haupt::feld_spieler, aussehen::haupt::feld_wuerfel};
     static const QString beschreibungen[] = {QStringLiteral("frei"), QStringLiteral("eigener Stein"), QStringLiteral("Würfelstein")};
     const auto zustand = static_cast<std::size_t>(spielfeld_.zustand(n));
     Farbknopf* knopf = cmd_Feld[static_cast<std::size_t>(n)];
@@ -164,25 +158,25 @@ void frm_TAKU::verbindung_zeigen()
     const QColor hintergrund = f.hintergrundfarbe();
     const Feldliste alte_kette = kette_;
     for (int n : alte_kette)
-        f.rahmen(aussehen::feld(n), aussehen::verbindung_rahmen, hintergrund);
+        f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::verbindung_rahmen, hintergrund);
     for (int n : sperrsteine_)
-        f.rahmen(aussehen::feld(n), aussehen::sperrstein_rahmen, hintergrund);
+        f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::sperrstein_rahmen, hintergrund);
     kette_ = kette;
     sperrsteine_ = lage.sperrsteine;
     for (int n : kette_)
-        f.rahmen(aussehen::feld(n), aussehen::verbindung_rahmen, aussehen::verbindung_farbe);
+        f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::verbindung_rahmen, aussehen::haupt::verbindung_farbe);
     for (int n : sperrsteine_)
-        f.rahmen(aussehen::feld(n), aussehen::sperrstein_rahmen, aussehen::sperrstein_farbe);
+        f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::sperrstein_rahmen, aussehen::haupt::sperrstein_farbe);
     for (int n : alte_kette)
         feld_faerben(n);
     for (int n : kette_)
         feld_faerben(n);
 
     if (!kette_.empty()) {
-        palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, aussehen::verbindung_farbe);
+        palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, aussehen::haupt::verbindung_farbe);
         lbl_Meldung->setText(QStringLiteral("Verbindung!"));
     } else if (lage.aussichtslos) {
-        palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, aussehen::aussichtslos_farbe);
+        palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, aussehen::haupt::aussichtslos_farbe);
         lbl_Meldung->setText(QStringLiteral("Nicht mehr zu gewinnen"));
     } else {
         lbl_Meldung->clear();
@@ -238,12 +232,12 @@ void frm_TAKU::cmd_wuerfeln_Click()
     Zeichenflaeche& f = oberflaeche_->flaeche();
     const QColor hintergrund = f.hintergrundfarbe();
     for (int k = 1; k <= 3; ++k)
-        wuerfel_zeichnen(f, spielfeld_.gezeigter_wurf[k], aussehen::wuerfel_x[k - 1], aussehen::wuerfel_y, hintergrund);
+        wuerfel_zeichnen(f, spielfeld_.gezeigter_wurf[k], aussehen::haupt::wuerfel_x[k - 1], aussehen::haupt::wuerfel_y, hintergrund);
     for (int k = 1; k <= 3; ++k)
-        wuerfel_zeichnen(f, spielfeld_.wurf[k], aussehen::wuerfel_x[k - 1], aussehen::wuerfel_y, aussehen::wuerfel_farben[k - 1]);
+        wuerfel_zeichnen(f, spielfeld_.wurf[k], aussehen::haupt::wuerfel_x[k - 1], aussehen::haupt::wuerfel_y, aussehen::haupt::wuerfel_farben[k - 1]);
     for (int k = 1; k <= 3; ++k) {
         QLabel* anzeige = lbl_w[static_cast<std::size_t>(k - 1)];
-        palettenfarbe_setzen(anzeige, QPalette::WindowText, aussehen::wuerfel_farben[k - 1]);
+        palettenfarbe_setzen(anzeige, QPalette::WindowText, aussehen::haupt::wuerfel_farben[k - 1]);
         anzeige->setText(QString::number(spielfeld_.wurf[k]));
         // The name stays "Würfel k"; the value is what a screen reader reads with it.
         anzeige->setAccessibleDescription(anzeige->text());

@@ -22,9 +22,9 @@ QWidget* seite(QWidget* eltern, const QString& titel, const QColor& hintergrund,
     fenster->setWindowFlags(aussehen::fester_rahmen);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(titel);
-    fenster->setFixedSize(breite / 15, hoehe / 15);
-    fenster->setFont(aussehen::ms_sans_serif(8, false));
-    // Form_Paint: every paint reprints the whole page from the top.
+    fenster->setFixedSize(twips(0, 0, breite, hoehe).size());
+    fenster->setFont(aussehen::ms_sans_serif(aussehen::seiten::schrift_punkt, false));
+    // Every paint reprints the whole page from the top.
     fenster->paint_handler_setzen([fenster, &zeilen] {
         Zeichenflaeche& f = fenster->flaeche();
         f.loeschen();
@@ -115,12 +115,14 @@ const QStringList& tvk_zeilen()
 
 QWidget* frm_Regeln(QWidget* eltern)
 {
-    return seite(eltern, QStringLiteral("Regeln"), QColor(255, 255, 128), 6705, 7095, regeln_zeilen());
+    namespace tabelle = aussehen::seiten;
+    return seite(eltern, QStringLiteral("Regeln"), tabelle::regeln_hintergrund, tabelle::regeln_breite, tabelle::regeln_hoehe, regeln_zeilen());
 }
 
 QWidget* frm_TVK(QWidget* eltern)
 {
-    return seite(eltern, QStringLiteral("Tovak'sche Würfel"), QColor(255, 255, 0), 7095, 5775, tvk_zeilen());
+    namespace tabelle = aussehen::seiten;
+    return seite(eltern, QStringLiteral("Tovak'sche Würfel"), tabelle::tvk_hintergrund, tabelle::tvk_breite, tabelle::tvk_hoehe, tvk_zeilen());
 }
 
 } // namespace taku

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "steuerelemente.h"
 
+#include "farbknopf.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +26,7 @@ QLabel* beschriftung(QWidget* eltern, const QRect& ort, const QFont& schrift, Qt
     return l;
 }
 
-QLineEdit* textfeld(QWidget* eltern, const QRect& ort, const QFont& schrift, const QColor& hintergrund)
+QLineEdit* textfeld(QWidget* eltern, const QRect& ort, const QFont& schrift, const QColor& hintergrund, const QColor& textfarbe)
 {
     auto* feld = new QLineEdit(eltern);
     feld->setGeometry(ort);
@@ -32,16 +34,25 @@ QLineEdit* textfeld(QWidget* eltern, const QRect& ort, const QFont& schrift, con
     feld->setAlignment(Qt::AlignCenter);
     feld->setTextMargins(0, 0, 0, 0);
     palettenfarbe_setzen(feld, QPalette::Base, hintergrund);
-    palettenfarbe_setzen(feld, QPalette::Text, Qt::black);
+    palettenfarbe_setzen(feld, QPalette::Text, textfarbe);
     return feld;
 }
 
-QPushButton* knopf(QWidget* eltern, const QRect& ort, const QString& text)
+QPushButton* knopf(QWidget* eltern, const QRect& ort, const QString& text, std::function<void()> bei_klick)
 {
     auto* k = new QPushButton(text, eltern);
     k->setGeometry(ort);
     k->setAutoDefault(false);
     k->setDefault(false);
+    QObject::connect(k, &QPushButton::clicked, k, std::move(bei_klick));
+    return k;
+}
+
+Farbknopf* farbknopf(QWidget* eltern, const QRect& ort, const QColor& farbe, const QString& text, std::function<void()> bei_klick)
+{
+    auto* k = new Farbknopf(farbe, text, eltern);
+    k->setGeometry(ort);
+    QObject::connect(k, &QPushButton::clicked, k, std::move(bei_klick));
     return k;
 }
 

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Small factories for the windows' controls, each placed and styled in one call.
+// Small factories for the windows' controls, each placed, styled and connected in one call.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -21,10 +23,16 @@ void palettenfarbe_setzen(QWidget* widget, QPalette::ColorRole rolle, const QCol
 QLabel* beschriftung(QWidget* eltern, const QRect& ort, const QFont& schrift, Qt::Alignment ausrichtung,
                      const QString& text = {});
 
-// A text box with a background colour and black, centred text.
-QLineEdit* textfeld(QWidget* eltern, const QRect& ort, const QFont& schrift, const QColor& hintergrund);
+// A text box with a background colour and centred text, black unless given.
+QLineEdit* textfeld(QWidget* eltern, const QRect& ort, const QFont& schrift, const QColor& hintergrund,
+                    const QColor& textfarbe = Qt::black);
 
-// A push button that is never the window's default: Enter and Escape do not press it.
-QPushButton* knopf(QWidget* eltern, const QRect& ort, const QString& text);
+// A push button that is never the window's default (Enter and Escape do not press it), with its
+// click handler.
+QPushButton* knopf(QWidget* eltern, const QRect& ort, const QString& text, std::function<void()> bei_klick);
+
+class Farbknopf;
+// A button that shows its own colour on every platform style, with its click handler.
+Farbknopf* farbknopf(QWidget* eltern, const QRect& ort, const QColor& farbe, const QString& text, std::function<void()> bei_klick);
 
 } // namespace taku

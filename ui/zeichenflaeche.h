@@ -5,6 +5,8 @@
 // into a retained image at the screen's pixel density.
 #pragma once
 
+#include "twips.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPen>
@@ -20,8 +22,6 @@ class QPainter;
 class QWidget;
 
 namespace taku {
-
-constexpr double twips_pro_pixel = 15.0;
 
 enum class Fuellstil { transparent, ausgefuellt };
 
