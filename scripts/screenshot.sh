@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the four windows under Xvfb, after a few moves and a few reported games:
 # hauptfenster.png, statistik.png, regeln.png and tvk.png in the given folder.
-# Usage: scripts/screenshot.sh [folder] [path/to/taku]
+# Usage: scripts/screenshot.sh [folder] [path/to/taku] (the build's tools/fensterorte.sh beside it)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
@@ -12,6 +12,7 @@ TAKU="$(realpath "${2:-$ROOT/build/default/app/taku}")"
 ARBEIT="$(mktemp -d)"
 trap 'kill "${TAKU_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
 mkdir -p "$ZIEL"
+fensterorte_laden "$TAKU"
 
 xvfb_starten
 cd "$ARBEIT"
@@ -22,36 +23,35 @@ starten() {
     TAKU_PID=$!
     FENSTER="$(fenster_finden TAKU)"
     xdotool windowmove "$FENSTER" $((300 * SKALA)) 20
-    sleep 0.5
+    steht() { eval "$(xdotool getwindowgeometry --shell "$FENSTER")" && ((X == 300 * SKALA && Y == 20)); }
+    warten_bis steht
     eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
 }
+# Saves a window once its background shows at a point (logical pixels): it has painted.
+aufnehmen() { warten_bis farbe_ist "$1" "$2" "$3" "$4"; import -window "$1" "$5"; }
 
 starten
 for n in 40 31 49 41 39 22; do
     klicken "$FENSTER" $(feld_mitte "$n" "$HEIGHT")
     klicken "$FENSTER" $(wuerfeln_mitte "$HEIGHT")
 done
-import -window "$FENSTER" "$ZIEL/hauptfenster.png"
+aufnehmen "$FENSTER" 5 $(($(menue_hoehe "$HEIGHT") + 540)) "srgb(0,128,0)" "$ZIEL/hauptfenster.png"
 
 # Three games won and two lost; each opens the statistics window, "OK" hides it.
 for knopf in gewonnen verloren gewonnen verloren gewonnen; do
     klicken "$FENSTER" $("${knopf}_mitte" "$HEIGHT")
     STATISTIK="$(fenster_finden Statistik)"
-    sleep 0.3
-    import -window "$STATISTIK" "$ZIEL/statistik.png"
+    aufnehmen "$STATISTIK" 372 160 "srgb(128,255,255)" "$ZIEL/statistik.png"
     klicken "$STATISTIK" $OK_MITTE
+    fenster_weg Statistik
 done
 
 # The pages from the menu bar, each in a fresh run: without a window manager they cannot be closed.
 starten
-klicken "$FENSTER" $(regeln_menue_mitte "$HEIGHT")
-SEITE="$(fenster_finden Regeln)"
-sleep 0.3
-import -window "$SEITE" "$ZIEL/regeln.png"
+klicken "$FENSTER" $(regeln_menue_mitte)
+aufnehmen "$(fenster_finden Regeln)" 5 5 "srgb(255,255,128)" "$ZIEL/regeln.png"
 
 starten
-klicken "$FENSTER" $(tvk_menue_mitte "$HEIGHT")
-SEITE="$(fenster_finden "Tovak'sche Würfel")"
-sleep 0.3
-import -window "$SEITE" "$ZIEL/tvk.png"
+klicken "$FENSTER" $(tvk_menue_mitte)
+aufnehmen "$(fenster_finden "Tovak'sche Würfel")" 5 5 "srgb(255,255,0)" "$ZIEL/tvk.png"
 ls "$ZIEL"/*.png

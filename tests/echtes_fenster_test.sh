@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A real window under Xvfb, used as a person would: start in an empty folder, click a field,
 # see it turn red, report games, leave with Ctrl+Q, and find the statistics file written;
-# then a game whose save failed survives the SIGTERM of a logout.
+# then a game whose save failed survives the SIGTERM of a logout. Every step waits for what it
+# needs to see (a window, a colour, a file's bytes), never for a fixed time.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
@@ -11,10 +12,12 @@ TAKU="$(realpath "$1")"
 ARBEIT="$(mktemp -d)"
 trap 'kill "${TAKU_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; [[ -n "${BEHALTEN:-}" ]] || rm -rf "$ARBEIT"; echo "$ARBEIT"' EXIT
 fehler() { echo "FAILED: $*" >&2; exit 1; }
+beendet() { ! kill -0 "$TAKU_PID" 2>/dev/null; }
 
 for werkzeug in Xvfb xdotool xdpyinfo import convert; do
     command -v "$werkzeug" >/dev/null || fehler "$werkzeug is missing; the test command installs it"
 done
+fensterorte_laden "$TAKU" || fehler "no places of the controls"
 
 xvfb_starten
 cd "$ARBEIT"
@@ -22,51 +25,50 @@ unset QT_QPA_PLATFORM
 "$TAKU" 2>"$ARBEIT/stderr.txt" &
 TAKU_PID=$!
 FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear"
-sleep 0.5
-
-[[ "$(od -An -c TAKU_.dat | tr -s ' ')" == " 0 \r \n 0 \r \n 0 \r \n" ]] || fehler "TAKU_.dat does not hold three zeros"
+warten_bis datei_ist TAKU_.dat '0\r\n0\r\n0\r\n' || fehler "TAKU_.dat does not hold three zeros"
 
 # Room on the left for the statistics window, which opens 180 pixels left of the main window.
-xdotool windowmove --sync "$FENSTER" 300 50 2>/dev/null || xdotool windowmove "$FENSTER" 300 50
-sleep 0.3
+xdotool windowmove "$FENSTER" 300 50
+steht() { eval "$(xdotool getwindowgeometry --shell "$FENSTER")" && ((X == 300 && Y == 50)); }
+warten_bis steht || fehler "the window did not move"
 eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
 read -r X Y <<<"$(feld_mitte 40 "$HEIGHT")"
-import -window "$FENSTER" vorher.png
-[[ "$(pixelfarbe vorher.png "$X" "$Y")" == "srgb(100,255,255)" ]] || fehler "field 40 is not free at the start: $(pixelfarbe vorher.png "$X" "$Y")"
+warten_bis farbe_ist "$FENSTER" "$X" "$Y" "srgb(100,255,255)" || fehler "field 40 is not free at the start"
 klicken "$FENSTER" "$X" "$Y"
-import -window "$FENSTER" nachher.png
-[[ "$(pixelfarbe nachher.png "$X" "$Y")" == "srgb(255,15,15)" ]] || fehler "field 40 did not turn red: $(pixelfarbe nachher.png "$X" "$Y")"
+warten_bis farbe_ist "$FENSTER" "$X" "$Y" "srgb(255,15,15)" || fehler "field 40 did not turn red"
 
 # "gewonnen" is counted and saved at once; then the statistics window is hidden again with "OK".
 klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")
 STATISTIK="$(fenster_finden Statistik)" || fehler "the statistics window did not appear"
-[[ "$(od -An -c TAKU_.dat | tr -s ' ')" == " 1 \r \n 0 \r \n 1 \r \n" ]] || fehler "the win was not saved"
+warten_bis datei_ist TAKU_.dat '1\r\n0\r\n1\r\n' || fehler "the win was not saved: $(od -An -c TAKU_.dat)"
 klicken "$STATISTIK" $OK_MITTE
-xdotool search --onlyvisible --name '^Statistik$' >/dev/null 2>&1 && fehler "OK did not hide the statistics window"
+fenster_weg Statistik || fehler "OK did not hide the statistics window"
 
 # A loss too; then leave with Ctrl+Q, once the main window has the keyboard again.
 klicken "$FENSTER" $(verloren_mitte "$HEIGHT")
 STATISTIK="$(fenster_finden Statistik)" || fehler "the statistics window did not appear again"
+warten_bis datei_ist TAKU_.dat '1\r\n1\r\n2\r\n' || fehler "the loss was not saved: $(od -An -c TAKU_.dat)"
 klicken "$STATISTIK" $OK_MITTE
+fenster_weg Statistik || fehler "OK did not hide the statistics window the second time"
 klicken "$FENSTER" $(feld_mitte 41 "$HEIGHT")
+warten_bis hat_fokus "$FENSTER" || fehler "the main window did not get the keyboard"
 xdotool key ctrl+q
-for _ in $(seq 50); do kill -0 "$TAKU_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$TAKU_PID" 2>/dev/null && fehler "taku did not end after Ctrl+Q"
+warten_bis beendet || fehler "taku did not end after Ctrl+Q"
 wait "$TAKU_PID" || fehler "taku ended with an error: $(tail -30 "$ARBEIT/stderr.txt")"
-[[ "$(od -An -c TAKU_.dat | tr -s ' ')" == " 1 \r \n 1 \r \n 2 \r \n" ]] || fehler "TAKU_.dat after exit: $(od -An -c TAKU_.dat)"
+datei_ist TAKU_.dat '1\r\n1\r\n2\r\n' || fehler "TAKU_.dat after exit: $(od -An -c TAKU_.dat)"
 
 # A game whose save failed (a folder stood in the file's place) is written when the session
 # ends the program with SIGTERM, once the file is back.
 "$TAKU" 2>>"$ARBEIT/stderr.txt" &
 TAKU_PID=$!
 FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the second time"
+eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
 rm TAKU_.dat && mkdir TAKU_.dat
 klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")
 fenster_finden Statistik >/dev/null || fehler "the statistics window did not appear after the failed save"
 rmdir TAKU_.dat && printf '10\r\n0\r\n10\r\n' >TAKU_.dat
 kill -TERM "$TAKU_PID"
-for _ in $(seq 50); do kill -0 "$TAKU_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$TAKU_PID" 2>/dev/null && fehler "taku did not end on SIGTERM"
+warten_bis beendet || fehler "taku did not end on SIGTERM"
 wait "$TAKU_PID" || true
-[[ "$(od -An -c TAKU_.dat | tr -s ' ')" == " 1 1 \r \n 0 \r \n 1 1 \r \n" ]] || fehler "the waiting game was lost at SIGTERM: $(od -An -c TAKU_.dat)"
+datei_ist TAKU_.dat '11\r\n0\r\n11\r\n' || fehler "the waiting game was lost at SIGTERM: $(od -An -c TAKU_.dat)"
 echo "1 passed, 0 failed"

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Build tool: prints where the scripts that drive a real TAKU window must click, as shell
+// variables, in logical pixels: the controls from the windows' tables, the menu titles from a
+// real main window laid out offscreen (their places depend on the font). Usage: fensterorte > fensterorte.sh
+#include "aussehen.h"
+#include "frm_taku.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void mitte(const char* name, const QRect& r)
+{
+    std::printf("%s=\"%d %d\"\n", name, r.center().x(), r.center().y());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    namespace haupt = taku::aussehen::haupt;
+    std::printf("# Made by tools/fensterorte: places in logical pixels. Controls of the main window count\n"
+                "# from the top of its inner area, below the menu bar; menu titles from the window's top.\n");
+    std::printf("INNEN_HOEHE=%d\n", taku::pixel(haupt::hoehe));
+    std::printf("FELD_MITTEN=(");
+    for (int n = 0; n < taku::feld_anzahl; ++n)
+        std::printf("%s\"%d %d\"", n ? " " : "", haupt::feld(n).center().x(), haupt::feld(n).center().y());
+    std::printf(")\n");
+    mitte("WUERFELN_MITTE", haupt::wuerfeln);
+    mitte("GEWONNEN_MITTE", haupt::gewonnen);
+    mitte("VERLOREN_MITTE", haupt::verloren);
+    mitte("OK_MITTE", taku::aussehen::statistik::ok);
+
+    QTemporaryDir ordner;
+    taku::frm_TAKU fenster(ordner.path());
+    fenster.show();
+    QApplication::processEvents();
+    QMenuBar* leiste = fenster.menuBar();
+    const char* namen[] = {"SPIEL_MENUE_MITTE", "REGELN_MENUE_MITTE", "OPTIONEN_MENUE_MITTE", "TVK_MENUE_MITTE"};
+    const QList<QAction*> titel = leiste->actions();
+    for (qsizetype i = 0; i < titel.size() && i < 4; ++i)
+        mitte(namen[i], leiste->actionGeometry(titel[i]).translated(leiste->pos()));
+    return 0;
+}
