@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A field click through the window system to the repainted button, offscreen.
 #include "frm_taku.h"
+#include "plattform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,8 +46,7 @@ BENCHMARK(BM_feldklick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 // The resident memory after 100,000 moves must equal that after 1,000 within 1 MiB: a game
 // that runs long allocates nothing it keeps. Prints both figures; fails when it grows.
 #include "frm_taku.h"
+#include "plattform.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -13,19 +14,18 @@
 
 namespace {
 
-long resident_bytes()
+long belegte_bytes()
 {
-    long seiten_gesamt = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> seiten_gesamt >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
+    long seiten_gesamt = 0, seiten_belegt = 0;
+    std::ifstream("/proc/self/statm") >> seiten_gesamt >> seiten_belegt;
+    return seiten_belegt * sysconf(_SC_PAGESIZE);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
     QTemporaryDir ordner;
     taku::frm_TAKU fenster(ordner.path());
@@ -43,9 +43,9 @@ int main(int argc, char* argv[])
         }
     };
     spielen(1000);
-    const long nach_tausend = resident_bytes();
+    const long nach_tausend = belegte_bytes();
     spielen(100000);
-    const long nach_hunderttausend = resident_bytes();
+    const long nach_hunderttausend = belegte_bytes();
     const long wachstum = nach_hunderttausend - nach_tausend;
     std::printf("resident after 1,000 moves: %.2f MiB, after 100,000: %.2f MiB, growth %+.3f MiB\n",
                 nach_tausend / 1048576.0, nach_hunderttausend / 1048576.0, wachstum / 1048576.0);

@@ -67,9 +67,6 @@ int pixel_zaehlen(const QImage& bild, const QColor& farbe)
     return anzahl;
 }
 
-} // namespace taku::test
-
-namespace taku::test {
 
 bool feiner_als_doppelpixel(const QImage& bild)
 {

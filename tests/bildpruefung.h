@@ -25,9 +25,6 @@ int flaechen_zaehlen(const QImage& bild, const QRect& geraet, const QColor& farb
 // The number of pixels of this colour in the whole image.
 int pixel_zaehlen(const QImage& bild, const QColor& farbe);
 
-} // namespace taku::test
-
-namespace taku::test {
 
 // Whether some aligned 2 x 2 block of device pixels holds two colours: an image drawn at a
 // pixel ratio of 2 has such blocks, one merely enlarged from ratio 1 has none.

@@ -5,6 +5,7 @@
 // that must not change what is shown. Usage: fenster_vorschau [folder]
 #include "brettbild.h"
 #include "frm_taku.h"
+#include "plattform.h"
 #include "skriptzufall.h"
 
 #include <QApplication>
@@ -25,8 +26,7 @@ bool speichern(QWidget* fenster, const QDir& ziel, const QString& name)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QTemporaryDir ordner;

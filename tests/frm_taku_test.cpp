@@ -22,7 +22,6 @@
 namespace taku {
 namespace {
 
-using test::seite_fuer;
 
 TEST_F(FrmTakuTest, Window_HasTheDesignedCaptionSizeAndControls)
 {

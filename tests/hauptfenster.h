@@ -48,14 +48,7 @@ protected:
     }
     void feld(int n) { klick(fenster->cmd_Feld[static_cast<std::size_t>(n)]); }
     // The die values of three throws; each throw lists dice 1, 2, 3.
-    void wuerfe(std::vector<std::array<int, 3>> werte)
-    {
-        std::vector<int> seiten;
-        for (const auto& w : werte)
-            for (int d = 1; d <= 3; ++d)
-                seiten.push_back(test::seite_fuer(d, w[static_cast<std::size_t>(d - 1)]));
-        zufall.seiten_setzen(seiten);
-    }
+    void wuerfe(const std::vector<std::array<int, 3>>& werte) { zufall.seiten_setzen(test::seiten_fuer(werte)); }
     QByteArray datei()
     {
         QFile f(QDir(ordner.path()).filePath(statistik_dateiname));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // main for the widget tests: an application on the offscreen platform unless told otherwise,
 // with Qt's texts in German as the program has them.
+#include "plattform.h"
 #include "uebersetzung.h"
 
 #include <QApplication>
@@ -10,8 +11,7 @@
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
     taku::qt_texte_deutsch(app);
     ::testing::InitGoogleTest(&argc, argv);

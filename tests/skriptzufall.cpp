@@ -16,4 +16,13 @@ int seite_fuer(int d, int w)
     throw std::invalid_argument("no such face");
 }
 
+std::vector<int> seiten_fuer(const std::vector<std::array<int, 3>>& wuerfe)
+{
+    std::vector<int> seiten;
+    for (const auto& w : wuerfe)
+        for (int d = 1; d <= 3; ++d)
+            seiten.push_back(seite_fuer(d, w[static_cast<std::size_t>(d - 1)]));
+    return seiten;
+}
+
 } // namespace taku::test

@@ -6,6 +6,7 @@
 #include "zufall.h"
 
 #include <cstddef>
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -40,9 +41,9 @@ private:
 // The face index of die d that shows value w; the dice table has each value at most once per die.
 int seite_fuer(int d, int w);
 
-} // namespace taku::test
+// The face indices that make the dice show these values: each throw lists dice 1, 2, 3.
+std::vector<int> seiten_fuer(const std::vector<std::array<int, 3>>& wuerfe);
 
-namespace taku::test {
 
 // A seeded generator that ignores the clock: a whole run of games replays exactly.
 class FesterZufall final : public Zufallsquelle {

@@ -94,11 +94,6 @@ TEST(GesaettigtAddierenTest, HoldsAtTheLimitsInsteadOfOverflowing)
     EXPECT_EQ(gesaettigt_addieren(max64, min64), -1);
 }
 
-} // namespace
-} // namespace taku
-
-namespace taku {
-namespace {
 
 TEST(StatistikLesenTest, EveryFileTheFuzzerFoundReadsAndSurvivesARoundTrip)
 {

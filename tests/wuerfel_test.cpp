@@ -12,7 +12,6 @@
 namespace taku {
 namespace {
 
-using test::seite_fuer;
 
 TEST(WuerfelTabelleTest, EveryValueStandsOnExactlyTwoDiceAndEachDieAddsUpTo30)
 {
@@ -84,14 +83,7 @@ protected:
     void SetUp() override { feld.neues_spiel(); }
 
     // Three throws of (die 1, die 2, die 3) values.
-    void werfe(std::array<std::array<int, 3>, 3> wuerfe)
-    {
-        std::vector<int> seiten;
-        for (const auto& w : wuerfe)
-            for (int d = 1; d <= 3; ++d)
-                seiten.push_back(seite_fuer(d, w[static_cast<std::size_t>(d - 1)]));
-        zufall.seiten_setzen(seiten);
-    }
+    void werfe(const std::vector<std::array<int, 3>>& wuerfe) { zufall.seiten_setzen(test::seiten_fuer(wuerfe)); }
 
     test::Skriptzufall zufall;
     Spielfeld feld{zufall};
@@ -134,9 +126,20 @@ TEST_F(WuerfelzugTest, PairsTheThrowsOneTwoTwoThreeThreeOne)
 
 TEST_F(WuerfelzugTest, ExtremePairsNameTheCorners)
 {
-    werfe({{{9, 1, 2}, {1, 1, 2}, {2, 1, 2}}}); // 80, then 9*1-2 = 7, then 9*2-2 = 16
-    ASSERT_TRUE(feld.setzen(40).angenommen);
-    EXPECT_EQ(feld.wuerfelzug().ziele[1], 80);
+    // The first target is 9 x die 1 - die 2: (1, 9) names field 0, (1, 1) field 8, (9, 9) field
+    // 72 and (9, 1) field 80; the later throws only fill the other two targets.
+    struct Fall {
+        std::array<int, 3> erster_wurf;
+        int ecke;
+    };
+    const Fall faelle[] = {{{1, 9, 2}, 0}, {{1, 1, 2}, 8}, {{9, 9, 2}, 72}, {{9, 1, 2}, 80}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ecke);
+        feld.neues_spiel();
+        werfe({f.erster_wurf, {1, 1, 2}, {2, 1, 2}});
+        ASSERT_TRUE(feld.setzen(40).angenommen);
+        EXPECT_EQ(feld.wuerfelzug().ziele[1], f.ecke);
+    }
 }
 
 TEST_F(WuerfelzugTest, TargetOnAPlayersStone_KnocksItOff)

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the ten die faces (0 to 9) and the emblem into a PNG, for a look by eye.
 #include "malflaeche.h"
+#include "plattform.h"
 #include "zeichnungen.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
     const QString ziel = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("zeichnungen.png");
 

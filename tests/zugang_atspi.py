@@ -52,6 +52,11 @@ def finden(wurzel, name, rolle=None):
     return None
 
 
+def suchen(wurzel, name, rolle=None):
+    """Waits for the object to appear below wurzel: windows fill in their children a little later."""
+    return warten(lambda: finden(wurzel, name, rolle))
+
+
 def druecken(o):
     o.queryAction().doAction(0)
 
@@ -69,34 +74,34 @@ if app is None:
 haupt = fenster(app, "TAKU")
 
 # A move and a dice move; the shown throw is the third, whose target is 9 x die 3 - die 1.
-druecken(warten(lambda: finden(haupt, "Feld 40", "push button")))
-druecken(finden(haupt, "Würfeln", "push button"))
+druecken(suchen(haupt, "Feld 40", "push button"))
+druecken(suchen(haupt, "Würfeln", "push button"))
 
 
 def wuerfelwerte():
-    werte = [finden(haupt, "Würfel %d" % k).description for k in (1, 2, 3)]
+    werte = [suchen(haupt, "Würfel %d" % k).description for k in (1, 2, 3)]
     return werte if all(werte) else None
 
 
 werte = warten(wuerfelwerte)
 pruefen("the three die values are read", werte is not None and all(w.isdigit() and 1 <= int(w) <= 9 for w in werte), repr(werte))
 if werte:
-    ziel = finden(haupt, "Wurf 3").queryText()
+    ziel = suchen(haupt, "Wurf 3").queryText()
     pruefen("the last target follows from the values read", ziel.getText(0, -1) == str(9 * int(werte[2]) - int(werte[0])),
             "%r against %r" % (ziel.getText(0, -1), werte))
 
 for menue, titel, zeile in (("Regeln", "Regeln", "Schummeln Sie aber nicht dabei!"),
                             ("Tovak'sche Würfel", "Tovak'sche Würfel", "Es sind somit intransitive Würfel.")):
-    druecken(finden(haupt, menue, "menu item"))
+    druecken(suchen(haupt, menue, "menu item"))
     seite = fenster(app, titel)
-    text = seite.description if seite is not None else ""
-    pruefen("the page %s reads its lines" % titel, zeile in text.split("\n"), text[:120])
+    text = warten(lambda: seite.description if zeile in seite.description.split("\n") else None) or ""
+    pruefen("the page %s reads its lines" % titel, zeile in text.split("\n"), seite.description[:120] if seite else "no window")
 
-druecken(finden(haupt, "gewonnen", "push button"))
+druecken(suchen(haupt, "gewonnen", "push button"))
 statistik = fenster(app, "Statistik")
-diagramm = finden(statistik, "Diagramm") if statistik is not None else None
-worte = diagramm.description if diagramm is not None else None
-pruefen("the chart says the counts", worte == "gewonnen 1, verloren 0", repr(worte))
+diagramm = suchen(statistik, "Diagramm") if statistik is not None else None
+worte = warten(lambda: diagramm.description if diagramm.description == "gewonnen 1, verloren 0" else None)
+pruefen("the chart says the counts", worte is not None, repr(diagramm.description if diagramm else None))
 
 bestanden = sum(ergebnisse)
 print("%d passed, %d failed" % (bestanden, len(ergebnisse) - bestanden))

@@ -21,10 +21,8 @@ class QAction;
 class QMessageBox;
 
 namespace taku {
-class frm_Statistik;
-}
 
-namespace taku {
+class frm_Statistik;
 
 class frm_TAKU : public QMainWindow {
 public:

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A widget with a drawing surface: the inner area of a window or a picture box.
+// The widget: the inner area of a window or a picture box, which owns a Zeichenflaeche (the
+// drawing) and shows it at every paint.
 #pragma once
 
 #include "zeichenflaeche.h"

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawing surface of a window or picture box: lengths in twips (15 to a logical pixel)
-// or in a user scale, drawn with QPainter either while the widget paints or, when persistent,
-// into a retained image at the screen's pixel density.
+// The drawing, not the widget: the drawing operations on a Malflaeche (or any widget), lengths in
+// twips or in a user scale, drawn with QPainter either while the widget paints or, when
+// persistent, into a retained image at the screen's pixel density.
 #pragma once
 
 #include "twips.h"

@@ -57,24 +57,26 @@ void wuerfel_zeichnen(Zeichenflaeche& flaeche, int wert, double x, double y, con
 
 void logo_zeichnen(Zeichenflaeche& flaeche, float cx, float cy, float R, const QColor& farbe)
 {
+    // In single precision throughout, as the emblem was drawn: the pixels depend on it.
     flaeche.zeichenbreite_setzen(1);
-    const float X = std::floor(cx);
-    const float Y = std::floor(cy);
-    const float h = R * std::sqrt(3.0f);
+    const float mitte_x = std::floor(cx);
+    const float mitte_y = std::floor(cy);
+    const float radius = R;
+    const float hoehe = radius * std::sqrt(3.0f); // of the triangle's half
 
-    flaeche.kreis(X, Y, R, farbe);
-    flaeche.linie(X - h, Y + R, X + h, Y + R, farbe);     // base of the triangle
-    flaeche.linie(X - h, Y + R, X, Y - 2 * R, farbe);     // left side; the right one stays open
+    flaeche.kreis(mitte_x, mitte_y, radius, farbe);
+    flaeche.linie(mitte_x - hoehe, mitte_y + radius, mitte_x + hoehe, mitte_y + radius, farbe); // base of the triangle
+    flaeche.linie(mitte_x - hoehe, mitte_y + radius, mitte_x, mitte_y - 2 * radius, farbe);     // left side; the right one stays open
 
-    const float w = X + R / 2;
-    const float A = Y - h / 2;
-    const float B = w + R / 4;
-    const float C = A - h / 4;
-    flaeche.linie(w, A, B, C, farbe);                     // arrow shaft
-    flaeche.linie(B, C, B - h / 4, C + R / 8, farbe);     // arrow head
-    flaeche.linie(B, C, B + h / 50, C + R / 2.5f, farbe);
+    const float schaft_x = mitte_x + radius / 2;
+    const float schaft_y = mitte_y - hoehe / 2;
+    const float spitze_x = schaft_x + radius / 4;
+    const float spitze_y = schaft_y - hoehe / 4;
+    flaeche.linie(schaft_x, schaft_y, spitze_x, spitze_y, farbe); // arrow shaft
+    flaeche.linie(spitze_x, spitze_y, spitze_x - hoehe / 4, spitze_y + radius / 8, farbe); // arrow head
+    flaeche.linie(spitze_x, spitze_y, spitze_x + hoehe / 50, spitze_y + radius / 2.5f, farbe);
 
-    flaeche.bogen(X - h, Y + R, h, farbe, 5.6, 1.58);
+    flaeche.bogen(mitte_x - hoehe, mitte_y + radius, hoehe, farbe, 5.6, 1.58);
     flaeche.zeichenbreite_setzen(1);
 }
 
