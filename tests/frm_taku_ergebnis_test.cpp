@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reporting games and leaving: the statistics window, failed saves and their warnings, the
+// exit command and closing through the window system.
+#include "hauptfenster.h"
+#include "qstring_ausgabe.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace taku {
+namespace {
+
+TEST_F(FrmTakuTest, WonAndLost_CountSaveAtOnceAndShowTheStatisticsModally)
+{
+    klick(fenster->cmd_gewonnen);
+    QWidget* statistik = QApplication::activeModalWidget();
+    ASSERT_NE(statistik, nullptr);
+    EXPECT_EQ(statistik->windowTitle(), "Statistik");
+    EXPECT_TRUE(statistik->isVisible());
+    EXPECT_EQ(datei(), "1\r\n0\r\n1\r\n");
+
+    // The main window takes no input while it is shown.
+    feld(40);
+    EXPECT_EQ(fenster->spielfeld().zustand(40), Feldzustand::frei);
+
+    klick(fenster->cmd_gewonnen);
+    EXPECT_EQ(datei(), "1\r\n0\r\n1\r\n");
+
+    statistik->hide();
+    klick(fenster->cmd_verloren);
+    statistik->hide();
+    klick(fenster->cmd_gewonnen);
+    EXPECT_EQ(QApplication::activeModalWidget(), statistik) << "the same window, shown again";
+    EXPECT_EQ(datei(), "2\r\n1\r\n3\r\n");
+}
+
+TEST_F(FrmTakuTest, AFailedSave_WarnsInGermanAboveTheStatisticsWindowAndKeepsTheCount)
+{
+    fenster.reset();
+    fenster = std::make_unique<frm_TAKU>(QDir(ordner.path()).filePath("fehlt/auch"), &zufall);
+    fenster->show();
+    fenster->cmd_gewonnen_Click();
+    QCoreApplication::processEvents(); // the start-up's warning joins the same box
+    auto* warnung = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(warnung, nullptr) << "the warning is the topmost modal window";
+    EXPECT_EQ(warnung->parentWidget()->windowTitle(), "Statistik");
+    EXPECT_EQ(warnung->text(), "Die Statistik konnte nicht gespeichert werden: Ordner nicht gefunden. Nicht gespeicherte Ergebnisse bleiben "
+                               "vorgemerkt und werden beim nächsten Speichern nachgetragen.");
+    EXPECT_EQ(fenster->statistik().gewonnene_partien(), 1) << "the count stands in memory";
+    int boxen = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        boxen += qobject_cast<QMessageBox*>(w) && w->isVisible();
+    EXPECT_EQ(boxen, 1) << "never two warnings at once";
+
+    // It answers although the statistics window is modal too.
+    QPointer<QMessageBox> beobachtet(warnung);
+    QTest::mouseClick(warnung->button(QMessageBox::Ok), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(beobachtet.isNull() || !beobachtet->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Statistik");
+}
+
+TEST_F(FrmTakuTest, Beenden_WithAGameThatCannotBeSaved_AsksBeforeLosingIt)
+{
+    // The file turns into a folder after the first count: every later save fails.
+    const QString pfad = QDir(ordner.path()).filePath(statistik_dateiname);
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(statistik_dateiname));
+    fenster->cmd_verloren_Click();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w) || w->windowTitle() == "Statistik")
+            w->close();
+
+    fenster->mnu_exit->trigger();
+    auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(frage, nullptr);
+    EXPECT_TRUE(frage->text().contains("keine normale Datei")) << frage->text().toStdString();
+    EXPECT_TRUE(fenster->isVisible()) << "not ended while a game would be lost";
+
+    // The cause goes away; "Erneut versuchen" saves the game and ends the program.
+    ASSERT_TRUE(QDir(ordner.path()).rmdir(statistik_dateiname));
+    QAbstractButton* nochmal = nullptr;
+    for (QAbstractButton* k : frage->buttons())
+        if (k->text() == "Erneut versuchen")
+            nochmal = k;
+    ASSERT_NE(nochmal, nullptr);
+    QTest::mouseClick(nochmal, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(datei(), "0\r\n1\r\n1\r\n");
+    EXPECT_FALSE(fenster->isVisible());
+}
+
+// Records the order in which top-level windows receive their close events.
+class SchliessProtokoll : public QObject {
+public:
+    QStringList titel;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close)
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
+                titel << w->windowTitle();
+        return false;
+    }
+};
+
+TEST_F(FrmTakuTest, Beenden_SavesAndClosesEveryWindowNewestFirstAndThisOneLast)
+{
+    fenster->cmd_gewonnen_Click();
+    QApplication::activeModalWidget()->hide(); // "OK": hidden, still loaded
+    {
+        QFile f(QDir(ordner.path()).filePath(statistik_dateiname)); // edited meanwhile, as by another TAKU
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n4\r\n9\r\n");
+    }
+    fenster->mnu_TovakWuerfel_Click();
+    SchliessProtokoll protokoll;
+    qApp->installEventFilter(&protokoll);
+
+    fenster->mnu_exit->trigger();
+
+    qApp->removeEventFilter(&protokoll);
+    EXPECT_EQ(protokoll.titel, (QStringList{"Tovak'sche Würfel", "Statistik", "TAKU"}));
+    EXPECT_EQ(datei(), "1\r\n4\r\n9\r\n") << "nothing waited to be saved: the file is left as it is";
+    EXPECT_FALSE(fenster->isVisible());
+}
+
+TEST_F(FrmTakuTest, ClosingTheMainWindow_ClosesTheOthersAndWritesNothing)
+{
+    fenster->cmd_gewonnen_Click();
+    QWidget* statistik = QApplication::activeModalWidget();
+    QPointer<QWidget> beobachtet(statistik);
+    {
+        QFile f(QDir(ordner.path()).filePath(statistik_dateiname));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("50\r\n0\r\n7\r\n");
+    }
+    fenster->close();
+    EXPECT_TRUE(!beobachtet || !beobachtet->isVisible());
+    EXPECT_EQ(datei(), "50\r\n0\r\n7\r\n");
+}
+
+} // namespace
+} // namespace taku
