@@ -71,25 +71,16 @@ void aufstellen(Spielfeld& feld, std::string_view bild)
     }
 }
 
-void BM_verbindung(benchmark::State& state)
+void BM_verbindung(benchmark::State& state, std::string_view brett)
 {
     Spielfeld feld;
-    aufstellen(feld, spaetes_spiel);
+    aufstellen(feld, brett);
     for (auto _ : state)
         benchmark::DoNotOptimize(verbindung(feld));
     state.counters["kette"] = static_cast<double>(verbindung(feld).size());
 }
-BENCHMARK(BM_verbindung);
-
-void BM_verbindung_lange_schlange(benchmark::State& state)
-{
-    Spielfeld feld;
-    aufstellen(feld, schlange);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(verbindung(feld));
-    state.counters["kette"] = static_cast<double>(verbindung(feld).size());
-}
-BENCHMARK(BM_verbindung_lange_schlange);
+BENCHMARK_CAPTURE(BM_verbindung, spaetes_spiel, spaetes_spiel);
+BENCHMARK_CAPTURE(BM_verbindung, lange_schlange, schlange);
 
 void BM_nicht_mehr_gewinnbar(benchmark::State& state)
 {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bildpruefung.h"
 
+#include "twips.h"
+
 #include <cmath>
 #include <vector>
 
@@ -22,7 +24,7 @@ QRect geraet(const QImage& bild, const QRect& logisch)
 bool farbe_nahe_twips(const QImage& bild, QPointF twips, const QColor& farbe, double toleranz)
 {
     const qreal d = bild.devicePixelRatio();
-    const double gx = twips.x() / 15.0 * d, gy = twips.y() / 15.0 * d, t = (toleranz + 0.5) * d;
+    const double gx = twips.x() / twips_pro_pixel * d, gy = twips.y() / twips_pro_pixel * d, t = (toleranz + 0.5) * d;
     for (int y = static_cast<int>(std::floor(gy - t)); y <= static_cast<int>(std::ceil(gy + t)); ++y)
         for (int x = static_cast<int>(std::floor(gx - t)); x <= static_cast<int>(std::ceil(gx + t)); ++x)
             if (bild.valid(x, y) && bild.pixelColor(x, y) == farbe)
