@@ -41,6 +41,14 @@ constexpr Brett nachbarn(Brett b)
     return ((b >> seitenlaenge) | (b << seitenlaenge) | ((b >> 1) & ~rechts) | ((b << 1) & ~links)) & alle_felder;
 }
 
+// Every field of b and every field beside one of them, diagonals included.
+constexpr Brett mit_nachbarn8(Brett b)
+{
+    // Masked before the rows shift: field 80's right neighbour would otherwise come back as 72.
+    const Brett zeile_breit = (b | ((b >> 1) & ~rechts) | ((b << 1) & ~links)) & alle_felder;
+    return (zeile_breit | (zeile_breit >> seitenlaenge) | (zeile_breit << seitenlaenge)) & alle_felder;
+}
+
 int niedrigstes_feld(Brett b)
 {
     const auto unterer = static_cast<std::uint64_t>(b);
@@ -108,6 +116,24 @@ Brett flut(Brett frei, Brett start)
     return gebiet;
 }
 
+// The walls of steine that join rand_a to rand_b: their groups of stones touching by sides or
+// corners. Only such a wall blocks every path between the other two sides.
+Brett mauern(Brett steine, Brett rand_a, Brett rand_b)
+{
+    Brett gefunden = 0;
+    for (Brett offen = steine & rand_a; offen;) {
+        Brett gruppe = feldbit(niedrigstes_feld(offen)), vorher = 0;
+        while (gruppe != vorher) {
+            vorher = gruppe;
+            gruppe |= mit_nachbarn8(gruppe) & steine;
+        }
+        if (gruppe & rand_b)
+            gefunden |= gruppe;
+        offen &= ~gruppe;
+    }
+    return gefunden;
+}
+
 Feldliste als_liste(Brett b)
 {
     Feldliste liste;
@@ -146,8 +172,7 @@ Aussichtslos nicht_mehr_gewinnbar(const Spielfeld& feld)
     const Brett von_links = flut(offen, links);
     if (von_links & rechts)
         return {};
-    const Brett rand = nachbarn(von_oben) | oben | nachbarn(von_links) | links;
-    return {true, als_liste(dauerhaft & rand)};
+    return {true, als_liste(mauern(dauerhaft, links, rechts) | mauern(dauerhaft, oben, unten))};
 }
 
 } // namespace taku

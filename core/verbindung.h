@@ -20,16 +20,18 @@ Feldliste verbindung(const Spielfeld& feld);
 
 struct Aussichtslos {
     bool aussichtslos = false;
-    // The stones that wall off the player, when aussichtslos: every permanent dice stone
-    // (see below) that borders the fields still open from the top row or from the left
-    // column, or stands on that row or column itself. In field order.
+    // The stones that wall off the player, when aussichtslos: the permanent dice stones (see
+    // below) of every wall that joins the left column to the right or the top row to the bottom,
+    // a wall being a group of such stones touching by sides or corners. Permanent stones
+    // elsewhere block nothing and are not named. In field order.
     Feldliste sperrsteine;
 };
 
-// True when no connection can be made in this game any more. A dice stone with a dice stone
-// beside it can never be captured (each of the two has a neighbour that is not the player's,
-// and dice stones leave the board only by capture), so it stays to the end of the game. The game
-// is lost for good exactly when neither direction has a path over fields free of such stones.
+// True when no connection can be made in this game any more, however the dice fall. A dice
+// stone with a dice stone beside it can never be captured (each of the two has a neighbour that
+// is not the player's, and dice stones leave the board only by capture), so it stays to the end
+// of the game. The game is lost for good exactly when neither direction has a path over fields
+// free of such stones; while one has, lucky dice can still let the player through.
 Aussichtslos nicht_mehr_gewinnbar(const Spielfeld& feld);
 
 } // namespace taku

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <QElapsedTimer>
+
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/statvfs.h>
@@ -120,8 +124,18 @@ Dateisperre::Dateisperre(const QString& pfad) : sperre_(endziel(pfad) + QStringL
     // Qt also holds an flock on the lock file, so a lock only counts as stale once its owner
     // is gone; the short time only matters for a lock file that a killed TAKU left empty.
     sperre_.setStaleLockTime(2000);
+    // QLockFile's own waiting doubles its pauses, so a busy neighbour can win every one of its
+    // few tries: try often instead, for at most five seconds.
+    QElapsedTimer uhr;
+    uhr.start();
     errno = 0;
-    if (sperre_.tryLock(5000))
+    while (!sperre_.tryLock(0)) {
+        if (sperre_.error() != QLockFile::LockFailedError || uhr.elapsed() >= 5000)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        errno = 0;
+    }
+    if (sperre_.isLocked())
         return;
     if (sperre_.error() == QLockFile::LockFailedError) {
         fehler_ = Dateifehler::gesperrt;

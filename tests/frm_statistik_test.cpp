@@ -149,6 +149,18 @@ TEST_F(FrmStatistikTest, AMainWindowAtTheLeftEdge_OpensTheStatisticsWholeOnTheSc
     EXPECT_EQ(s->frameGeometry().left(), frei.left());
     EXPECT_EQ(s->frameGeometry().top(), haupt->frameGeometry().top());
     EXPECT_TRUE(frei.contains(s->cmd_OK->mapToGlobal(s->cmd_OK->rect().center()))) << "OK can be reached";
+
+    // Hidden with OK, it keeps its place when shown again, unless that no longer fits (the
+    // screens changed meanwhile): then it moves back onto the screen.
+    s->cmd_OK_Click();
+    const QPoint anderswo = frei.topLeft() + QPoint(0, 1); // where it fits also on the small screen scaled by 2
+    s->move(anderswo);
+    EXPECT_EQ(zeigen(2, 0), s);
+    EXPECT_EQ(s->pos(), anderswo);
+    s->cmd_OK_Click();
+    s->move(frei.left() - 300, anderswo.y());
+    EXPECT_EQ(zeigen(3, 0), s);
+    EXPECT_EQ(s->pos(), QPoint(frei.left(), anderswo.y()));
 }
 
 TEST_F(FrmStatistikTest, Window_HasItsDesignedLookFocusAndPlace)
@@ -195,11 +207,12 @@ TEST_F(FrmStatistikTest, OkKeepsThePlaceAndACloseDestroysAndPlacesAgain)
 {
     frm_Statistik* s = zeigen(1, 0);
     ASSERT_NE(s, nullptr);
-    s->move(500, 300);
+    const QPoint verschoben = s->screen()->availableGeometry().topLeft() + QPoint(0, 1);
+    s->move(verschoben);
     s->cmd_OK_Click();
     EXPECT_FALSE(s->isVisible());
     EXPECT_EQ(zeigen(2, 0), s);
-    EXPECT_EQ(s->pos(), QPoint(500, 300));
+    EXPECT_EQ(s->pos(), verschoben);
 
     QPointer<frm_Statistik> alt(s);
     s->close();

@@ -98,12 +98,29 @@ TEST_F(FrmTakuTest, TheFocusedField_ShowsAClearRingOnEveryFieldColourAndOnlyTher
     }
 }
 
-TEST_F(FrmTakuTest, Shortcuts_NewGameQuitAndHelp)
+TEST_F(FrmTakuTest, AFocusedButtonWithALabel_ShowsAThinRingBeneathItsText)
+{
+    fenster->activateWindow();
+    fenster->cmd_gewonnen->setFocus(Qt::TabFocusReason);
+    const QImage b = fenster->cmd_gewonnen->grab().toImage();
+    const QRectF r = QRectF(fenster->cmd_gewonnen->rect());
+    const double rand = aussehen::fokus_abstand_beschriftet + 0.5;
+    EXPECT_EQ(test::farbe_bei(b, {r.center().x(), rand}), aussehen::fokus_farbe);
+    EXPECT_EQ(test::farbe_bei(b, {r.center().x(), rand + 1}), aussehen::haupt::gewonnen_hintergrund) << "one pixel wide";
+    EXPECT_EQ(test::farbe_bei(b, {rand, r.center().y()}), aussehen::fokus_farbe);
+    fenster->cmd_verloren->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(test::farbe_bei(fenster->cmd_gewonnen->grab().toImage(), {r.center().x(), rand}), aussehen::haupt::gewonnen_hintergrund);
+}
+
+TEST_F(FrmTakuTest, Shortcuts_DiceNewGameQuitAndHelp)
 {
     EXPECT_EQ(fenster->mnu_neu->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(fenster->mnu_exit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     fenster->activateWindow();
     feld(40);
+    QTest::keyClick(fenster.get(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->spielfeld().setzen_erlaubt; }, 2000)) << "Alt+W throws the dice";
+    EXPECT_FALSE(fenster->txt_Wurf[0]->text().isEmpty());
     QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(fenster->spielfeld().zustand(40), Feldzustand::frei) << "Ctrl+N starts a new game";
 

@@ -105,10 +105,13 @@ TEST_F(VerbindungAnzeigeTest, AGameLostForGood_SaysSoAndFramesTheWallThinly)
     const QImage b = bild();
     EXPECT_EQ(um_feld(b, 36, 0.5), vier(aussehen::haupt::sperrstein_farbe));
     EXPECT_EQ(um_feld(b, 36, 1.5), vier(aussehen::haupt::hintergrund)) << "one logical pixel wide";
-    EXPECT_EQ(um_feld(b, 40, 0.5), vier(aussehen::haupt::hintergrund)) << "the centre faces no open field";
+    EXPECT_EQ(um_feld(b, 40, 0.5), vier(aussehen::haupt::sperrstein_farbe)) << "the whole wall, its centre too";
     EXPECT_EQ(um_feld(b, 0, 0.5), vier(aussehen::haupt::hintergrund));
+    EXPECT_EQ(beschreibung(36), "Würfelstein, Mauer") << "screen readers find the wall";
+    EXPECT_EQ(beschreibung(40), "Würfelstein, Mauer");
 
     fenster->mnu_neu->trigger();
+    EXPECT_EQ(beschreibung(36), "frei");
     EXPECT_TRUE(fenster->lbl_Meldung->text().isEmpty());
     EXPECT_EQ(test::pixel_zaehlen(gemalt(), aussehen::haupt::sperrstein_farbe), 0);
 }

@@ -115,6 +115,25 @@ std::array<bool, 81> gebiet_gesucht(const Spielfeld& f, Start start)
     return erreicht;
 }
 
+// The permanent stones in the same group as n, touching by sides or corners, by a plain search.
+std::vector<int> gruppe_gesucht(const Spielfeld& f, int n)
+{
+    std::vector<int> gruppe{n}, stapel{n};
+    while (!stapel.empty()) {
+        const int m = stapel.back();
+        stapel.pop_back();
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int ds = -1; ds <= 1; ++ds) {
+                const int z = m / 9 + dz, sp = m % 9 + ds, k = 9 * z + sp;
+                if (z < 0 || z > 8 || sp < 0 || sp > 8 || !dauerhaft(f, k) || std::find(gruppe.begin(), gruppe.end(), k) != gruppe.end())
+                    continue;
+                gruppe.push_back(k);
+                stapel.push_back(k);
+            }
+    }
+    return gruppe;
+}
+
 Aussichtslos aussichtslos_gesucht(const Spielfeld& f)
 {
     const auto von_oben = gebiet_gesucht(f, [](int n) { return n < 9; });
@@ -127,10 +146,16 @@ Aussichtslos aussichtslos_gesucht(const Spielfeld& f)
         return a;
     a.aussichtslos = true;
     for (int n = 0; n < 81; ++n) {
-        bool am_rand = n < 9 || n % 9 == 0;
-        for (int m : seitennachbarn(n))
-            am_rand = am_rand || von_oben[static_cast<std::size_t>(m)] || von_links[static_cast<std::size_t>(m)];
-        if (dauerhaft(f, n) && am_rand)
+        if (!dauerhaft(f, n))
+            continue;
+        bool links = false, rechts = false, oben = false, unten = false;
+        for (int m : gruppe_gesucht(f, n)) {
+            links = links || m % 9 == 0;
+            rechts = rechts || m % 9 == 8;
+            oben = oben || m < 9;
+            unten = unten || m >= 72;
+        }
+        if ((links && rechts) || (oben && unten))
             a.sperrsteine.anhaengen(static_cast<std::uint8_t>(n));
     }
     return a;
@@ -206,15 +231,20 @@ TEST(VerbindungTest, ShapesOnTheBoard)
     }
 }
 
-TEST(VerbindungTest, CrossingWalls_NameTheStonesThatFaceTheOpenFields)
+TEST(VerbindungTest, TheWallsAreNamedAndAStrayPairIsNot)
 {
     Spielfeld f;
-    test::brett_aufstellen(f, "....o.... ....o.... ....o.... ....o.... ooooooooo ....o.... ....o.... ....o.... ....o....");
+    test::brett_aufstellen(f, "....o.... .oo.o.... ....o.... ....o.... ooooooooo ....o.... ....o.... ....o.... ....o....");
     std::vector<int> erwartet;
     for (int n = 0; n < 81; ++n)
-        if ((n / 9 == 4 || n % 9 == 4) && n != 40)
+        if (n / 9 == 4 || n % 9 == 4)
             erwartet.push_back(n);
-    EXPECT_EQ(als_vektor(nicht_mehr_gewinnbar(f).sperrsteine), erwartet) << "the centre faces no open field";
+    EXPECT_EQ(als_vektor(nicht_mehr_gewinnbar(f).sperrsteine), erwartet) << "the pair at 10 and 11 blocks nothing";
+
+    // A wall across that bends by a corner still walls off.
+    test::brett_aufstellen(f, "......... ......... ......... oooo..... ....ooooo ......... ......... ......... ......... ");
+    EXPECT_EQ(als_vektor(verbindung(f)), std::vector<int>{});
+    EXPECT_FALSE(nicht_mehr_gewinnbar(f).aussichtslos) << "left to right is still open";
 }
 
 } // namespace

@@ -27,6 +27,7 @@ QFont ms_sans_serif(double punkt, bool fett);
 inline const QColor fokus_farbe(0, 0, 0);
 constexpr int fokus_breite = 2;  // logical pixels
 constexpr int fokus_abstand = 3; // from the control's edge, clear of the bevel
+constexpr int fokus_abstand_beschriftet = 2; // on a button with a label: one pixel wide, beneath the text
 
 namespace haupt {
 

@@ -42,14 +42,17 @@ void Farbknopf::paintEvent(QPaintEvent*)
         maler.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
     }
 
+    // The platform's focus rectangle is faint or missing on a coloured button: a clear ring.
+    // A button with a label gets a thin one close to its edge, under the text, which is as wide
+    // as the button and must stay readable.
+    if (hasFocus()) {
+        const bool beschriftet = !text().isEmpty();
+        const int abstand = beschriftet ? aussehen::fokus_abstand_beschriftet : aussehen::fokus_abstand;
+        ring_fuellen(maler, r.adjusted(abstand, abstand, -abstand, -abstand), beschriftet ? 1 : aussehen::fokus_breite, aussehen::fokus_farbe);
+    }
     if (!text().isEmpty()) {
         maler.setPen(palette().color(QPalette::ButtonText));
         maler.drawText(r.translated(gedrueckt ? QPoint(1, 1) : QPoint()), Qt::AlignCenter, text());
-    }
-    // The platform's focus rectangle is faint or missing on a coloured button: a clear ring.
-    if (hasFocus()) {
-        const int a = aussehen::fokus_abstand;
-        ring_fuellen(maler, r.adjusted(a, a, -a, -a), aussehen::fokus_breite, aussehen::fokus_farbe);
     }
 }
 

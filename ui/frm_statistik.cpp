@@ -48,15 +48,19 @@ QString prozent_text(float prozent, const QLocale& gebietsschema)
     return (hundertstel < 0 ? QStringLiteral("-") : QString()) + ganz + gebietsschema.decimalPoint() + ziffern.right(2);
 }
 
-QPoint statistik_platz(const QRect& hauptfenster, const QMargins& rahmen, const QSize& groesse, const QRect& frei)
+QPoint auf_den_schirm(const QPoint& gewuenscht, const QSize& aussen, const QRect& frei)
 {
-    const QPoint gewuenscht(hauptfenster.x() - pixel(aussehen::statistik::links_vom_hauptfenster), hauptfenster.y());
-    const QSize aussen = groesse.grownBy(rahmen);
     // The least move that brings the whole window onto the free area; the left and top edges
     // win when it is larger than that.
     const int x = std::max(frei.left(), std::min(gewuenscht.x(), frei.right() + 1 - aussen.width()));
     const int y = std::max(frei.top(), std::min(gewuenscht.y(), frei.bottom() + 1 - aussen.height()));
     return {x, y};
+}
+
+QPoint statistik_platz(const QRect& hauptfenster, const QMargins& rahmen, const QSize& groesse, const QRect& frei)
+{
+    const QPoint gewuenscht(hauptfenster.x() - pixel(aussehen::statistik::links_vom_hauptfenster), hauptfenster.y());
+    return auf_den_schirm(gewuenscht, groesse.grownBy(rahmen), frei);
 }
 
 frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWidget(&hauptfenster, Qt::Window), statistik_(statistik)
@@ -102,6 +106,10 @@ frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWid
 
 void frm_Statistik::showEvent(QShowEvent* ereignis)
 {
+    // Shown again, it keeps its place, unless the screens have changed so that it no longer fits.
+    if (schon_gezeigt_)
+        move(auf_den_schirm(pos(), frameGeometry().size(), screen()->availableGeometry()));
+    schon_gezeigt_ = true;
     zaehler_anzeigen();
     QWidget::showEvent(ereignis);
 }

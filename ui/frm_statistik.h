@@ -29,6 +29,8 @@ QString prozent_text(float prozent, const QLocale& gebietsschema = QLocale());
 // edges equal; moved the least distance onto the free area where it would not fit there whole,
 // for a modal window whose buttons lie off the screen could never be closed.
 QPoint statistik_platz(const QRect& hauptfenster, const QMargins& rahmen, const QSize& groesse, const QRect& frei);
+// A window's place moved the least distance that brings its outer size onto the free area.
+QPoint auf_den_schirm(const QPoint& gewuenscht, const QSize& aussen, const QRect& frei);
 
 class frm_Statistik : public QWidget {
 public:
@@ -61,6 +63,7 @@ private:
     Statistik& statistik_;
     std::function<void(const Speicherergebnis&)> warnen_;
     bool geschlossen_ = false;
+    bool schon_gezeigt_ = false;
 };
 
 } // namespace taku

@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTimer>
 
 namespace taku {
@@ -97,6 +98,10 @@ void frm_TAKU::menue_anlegen()
     mnu_Regeln = menuBar()->addAction(QStringLiteral("&Regeln"), this, &frm_TAKU::mnu_Regeln_Click);
     // Help, by the desktop's convention; on the menu bar itself a shortcut is not shown.
     mnu_Regeln->setShortcut(QKeySequence(Qt::Key_F1));
+    // The dice from anywhere in the window, so that keyboard play needs no trip through the
+    // tab order; the button's text stays as it is.
+    auto* wuerfeln_taste = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
+    connect(wuerfeln_taste, &QShortcut::activated, cmd_wuerfeln, &QPushButton::animateClick);
     mnu_Optionen = menuBar()->addAction(QStringLiteral("&Optionen")); // has no entries and does nothing
     mnu_TovakWuerfel = menuBar()->addAction(QStringLiteral("&Tovak'sche Würfel"), this, &frm_TAKU::mnu_TovakWuerfel_Click);
 }
@@ -137,7 +142,10 @@ void frm_TAKU::feld_faerben(int n)
     Farbknopf* knopf = cmd_Feld[static_cast<std::size_t>(n)];
     knopf->farbe_setzen(farben[zustand]);
     const bool in_kette = std::find(kette_.begin(), kette_.end(), n) != kette_.end();
-    const QString beschreibung = in_kette ? QStringLiteral("eigener Stein, Verbindung") : beschreibungen[zustand];
+    const bool sperrt = std::find(sperrsteine_.begin(), sperrsteine_.end(), n) != sperrsteine_.end();
+    const QString beschreibung = in_kette ? QStringLiteral("eigener Stein, Verbindung")
+                                 : sperrt ? QStringLiteral("Würfelstein, Mauer")
+                                          : beschreibungen[zustand];
     if (knopf->accessibleDescription() != beschreibung)
         knopf->setAccessibleDescription(beschreibung);
 }
@@ -156,7 +164,7 @@ void frm_TAKU::verbindung_zeigen()
     Zeichenflaeche& f = oberflaeche_->flaeche();
     // Erased by drawing the same frames in the background colour: exact, with no fringe.
     const QColor hintergrund = f.hintergrundfarbe();
-    const Feldliste alte_kette = kette_;
+    const Feldliste alte_kette = kette_, alte_sperrsteine = sperrsteine_;
     for (int n : alte_kette)
         f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::verbindung_rahmen, hintergrund);
     for (int n : sperrsteine_)
@@ -167,10 +175,10 @@ void frm_TAKU::verbindung_zeigen()
         f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::verbindung_rahmen, aussehen::haupt::verbindung_farbe);
     for (int n : sperrsteine_)
         f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::sperrstein_rahmen, aussehen::haupt::sperrstein_farbe);
-    for (int n : alte_kette)
-        feld_faerben(n);
-    for (int n : kette_)
-        feld_faerben(n);
+    // Their descriptions too, for screen readers.
+    for (const Feldliste* felder : std::initializer_list<const Feldliste*>{&alte_kette, &kette_, &alte_sperrsteine, &sperrsteine_})
+        for (int n : *felder)
+            feld_faerben(n);
 
     if (!kette_.empty()) {
         palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, aussehen::haupt::verbindung_farbe);
