@@ -17,7 +17,7 @@ TAKU_TEST_PAKETE=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file lintian reuse groff-base man-db
-    at-spi2-core python3-pyatspi dbus-daemon
+    at-spi2-core python3-pyatspi dbus-daemon dbus-bin
 )
 
 # Installs those of the given packages that are missing.

@@ -16,7 +16,7 @@ def pruefen(was, bedingung, sonst=""):
     print(("ok   " if bedingung else "FAIL ") + was + ("" if bedingung else ": " + sonst))
 
 
-def warten(suche, frist=15.0):
+def warten(suche, frist=30.0):
     """Polls until suche() gives something other than None, within frist seconds."""
     ende = time.time() + frist
     while time.time() < ende:
@@ -68,7 +68,9 @@ def fenster(app, titel):
 
 app = warten(programm)
 if app is None:
-    print("FAIL taku did not appear on the accessibility bus")
+    desktop = pyatspi.Registry.getDesktop(0)
+    namen = [desktop.getChildAtIndex(i).name for i in range(desktop.childCount)]
+    print("FAIL taku did not appear on the accessibility bus; it holds %r" % namen)
     print("0 passed, 1 failed")
     sys.exit(1)
 haupt = fenster(app, "TAKU")

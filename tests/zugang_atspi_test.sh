@@ -19,10 +19,21 @@ export TAKU QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SKRIPT="$ROOT/tests/zugang_atspi.
 dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     BUS=$!
+    # TAKU and the reader each look for the accessibility bus once, at their start: it must be up.
+    for _ in $(seq 200); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    # The registry starts on the first question; asked now, it is there when TAKU registers.
+    /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount" >/dev/null 2>&1
     "$TAKU" 2>taku.err &
     TAKU_PID=$!
     /usr/bin/python3 "$SKRIPT"
     status=$?
+    if ((status != 0)); then
+        kill -0 "$TAKU_PID" 2>/dev/null && echo "taku was still running" || echo "taku had ended"
+        tail -20 taku.err
+    fi
     kill "$TAKU_PID" "$BUS" 2>/dev/null
     exit "$status"
 ' 2>"$ARBEIT/dbus.err"
