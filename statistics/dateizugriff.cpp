@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dateizugriff.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <QElapsedTimer>
 
 #include <cerrno>
 #include <chrono>
@@ -74,9 +73,10 @@ void merkmale_uebernehmen(int fd, const struct stat& alt)
     struct stat neu {};
     if (::fstat(fd, &neu) != 0)
         return;
-    // Only root may give a file away; for anyone else the new file is theirs, as it must be.
-    if ((neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid) && ::fchown(fd, alt.st_uid, alt.st_gid) != 0)
-        errno = 0;
+    // Only root may give a file away; for anyone else the new file is theirs, as it must be,
+    // so a refusal is no failure.
+    if (neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid)
+        (void)!::fchown(fd, alt.st_uid, alt.st_gid);
     ::fchmod(fd, alt.st_mode & 07777);
 }
 

@@ -161,34 +161,36 @@ void frm_TAKU::verbindung_zeigen()
 {
     const Feldliste kette = verbindung(spielfeld_);
     const Aussichtslos lage = nicht_mehr_gewinnbar(spielfeld_);
-    Zeichenflaeche& f = oberflaeche_->flaeche();
-    // Erased by drawing the same frames in the background colour: exact, with no fringe.
-    const QColor hintergrund = f.hintergrundfarbe();
-    const Feldliste alte_kette = kette_, alte_sperrsteine = sperrsteine_;
-    for (int n : alte_kette)
-        f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::verbindung_rahmen, hintergrund);
-    for (int n : sperrsteine_)
-        f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::sperrstein_rahmen, hintergrund);
-    kette_ = kette;
-    sperrsteine_ = lage.sperrsteine;
-    for (int n : kette_)
-        f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::verbindung_rahmen, aussehen::haupt::verbindung_farbe);
-    for (int n : sperrsteine_)
-        f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::sperrstein_rahmen, aussehen::haupt::sperrstein_farbe);
-    // Their descriptions too, for screen readers.
-    for (const Feldliste* felder : std::initializer_list<const Feldliste*>{&alte_kette, &kette_, &alte_sperrsteine, &sperrsteine_})
-        for (int n : *felder)
-            feld_faerben(n);
-
-    if (!kette_.empty()) {
-        palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, aussehen::haupt::verbindung_farbe);
-        lbl_Meldung->setText(QStringLiteral("Verbindung!"));
-    } else if (lage.aussichtslos) {
-        palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, aussehen::haupt::aussichtslos_farbe);
-        lbl_Meldung->setText(QStringLiteral("Nicht mehr zu gewinnen"));
-    } else {
-        lbl_Meldung->clear();
+    auto gleich = [](const Feldliste& a, const Feldliste& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); };
+    // Most moves change neither: then nothing is drawn again.
+    if (!gleich(kette, kette_) || !gleich(lage.sperrsteine, sperrsteine_)) {
+        Zeichenflaeche& f = oberflaeche_->flaeche();
+        // Erased by drawing the same frames in the background colour: exact, with no fringe.
+        const QColor hintergrund = f.hintergrundfarbe();
+        const Feldliste alte_kette = kette_, alte_sperrsteine = sperrsteine_;
+        for (int n : alte_kette)
+            f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::verbindung_rahmen, hintergrund);
+        for (int n : alte_sperrsteine)
+            f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::sperrstein_rahmen, hintergrund);
+        kette_ = kette;
+        sperrsteine_ = lage.sperrsteine;
+        for (int n : kette_)
+            f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::verbindung_rahmen, aussehen::haupt::verbindung_farbe);
+        for (int n : sperrsteine_)
+            f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::sperrstein_rahmen, aussehen::haupt::sperrstein_farbe);
+        // Their descriptions too, for screen readers.
+        for (const Feldliste* felder : std::initializer_list<const Feldliste*>{&alte_kette, &kette_, &alte_sperrsteine, &sperrsteine_})
+            for (int n : *felder)
+                feld_faerben(n);
     }
+
+    const QString meldung = !kette_.empty()    ? QStringLiteral("Verbindung!")
+                            : lage.aussichtslos ? QStringLiteral("Nicht mehr zu gewinnen")
+                                                : QString();
+    if (meldung == lbl_Meldung->text())
+        return;
+    palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, kette_.empty() ? aussehen::haupt::aussichtslos_farbe : aussehen::haupt::verbindung_farbe);
+    lbl_Meldung->setText(meldung);
 }
 
 bool frm_TAKU::eventFilter(QObject* objekt, QEvent* ereignis)
