@@ -316,6 +316,13 @@ void frm_TAKU::modal_zeigen(QWidget* fenster)
     fenster->activateWindow();
 }
 
+QWidget* frm_TAKU::oberstes_fenster()
+{
+    // A warning parented to the topmost modal window is never blocked by it or hidden under it.
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : this;
+}
+
 void frm_TAKU::warnen(const Speicherergebnis& ergebnis)
 {
     if (ergebnis)
@@ -325,9 +332,7 @@ void frm_TAKU::warnen(const Speicherergebnis& ergebnis)
         warnung_->raise();
         return;
     }
-    // Parented to the topmost modal window, so it is never blocked by it or hidden under it.
-    QWidget* eltern = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
-    warnung_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), ergebnis.warnung(), QMessageBox::Ok, eltern);
+    warnung_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), ergebnis.warnung(), QMessageBox::Ok, oberstes_fenster());
     warnung_->setAttribute(Qt::WA_DeleteOnClose);
     modal_zeigen(warnung_);
 }
@@ -359,7 +364,7 @@ void frm_TAKU::beenden_fehlgeschlagen(const Speicherergebnis& ergebnis)
         warnung_->close();
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"),
                                 ergebnis.ursache() + QStringLiteral(" Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse."),
-                                QMessageBox::NoButton, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
+                                QMessageBox::NoButton, oberstes_fenster());
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* nochmal = box->addButton(QStringLiteral("Erneut versuchen"), QMessageBox::AcceptRole);
     QPushButton* verwerfen = box->addButton(QStringLiteral("Ohne Speichern beenden"), QMessageBox::DestructiveRole);

@@ -85,6 +85,8 @@ private:
     void geladen(QWidget* fenster);
     // Shows a failed file access's warning above every other window, without blocking.
     void warnen(const Speicherergebnis& ergebnis);
+    // The window a warning belongs to: the topmost modal one, else this.
+    QWidget* oberstes_fenster();
     void beenden_fehlgeschlagen(const Speicherergebnis& ergebnis);
     void alle_schliessen();
 
