@@ -26,12 +26,16 @@ void signal_empfangen(int)
 // get one more try instead of vanishing with the process.
 void beenden_bei_signal(taku::frm_TAKU& fenster)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signal_paar) != 0)
+    // Never blocking: a flood of signals must not stop the handler, nor an empty socket the loop.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signal_paar) != 0)
         return;
     auto* melder = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, &fenster);
-    QObject::connect(melder, &QSocketNotifier::activated, &fenster, [&fenster] {
-        fenster.statistik().statistik_speichern();
-        QApplication::quit();
+    QObject::connect(melder, &QSocketNotifier::activated, &fenster, [&fenster, melder] {
+        char puffer[64];
+        while (::read(signal_paar[1], puffer, sizeof puffer) > 0) {
+        }
+        melder->setEnabled(false);
+        fenster.sitzung_beenden();
     });
     struct sigaction aktion {};
     aktion.sa_handler = signal_empfangen;

@@ -2,22 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive a real TAKU window under Xvfb.
 
-# Starts Xvfb on a free display and exports DISPLAY; XVFB_PID holds its process.
+# Starts Xvfb on a display it picks itself and exports DISPLAY; XVFB_PID holds its process.
+# Xvfb names the display only once it takes connections, so a server still shutting down from
+# an earlier run is never mistaken for this one.
 xvfb_starten() {
     local nummer
-    for nummer in $(seq 90 140); do
-        [[ -e "/tmp/.X${nummer}-lock" ]] && continue
-        Xvfb ":$nummer" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$nummer"
-        for _ in $(seq 50); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-    done
-    echo "Xvfb did not start" >&2
-    return 1
+    nummer="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$nummer" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    if ! warten_bis test -s "$nummer"; then
+        rm -f "$nummer"
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=":$(cat "$nummer")"
+    rm -f "$nummer"
 }
 
 # Runs a command again and again, every twentieth of a second for at most ten seconds, until

@@ -9,9 +9,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <thread>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -100,21 +102,40 @@ QString fehlertext(Dateifehler fehler)
 
 QString endziel(const QString& pfad)
 {
-    // As QSaveFile follows them when it replaces the file; a loop ends somewhere harmless.
-    QFileInfo info(pfad);
-    for (int schritte = 0; schritte < 40 && info.isSymLink(); ++schritte)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? pfad : info.filePath();
+    // Resolved as the kernel does, not by the text of the path: a relative link's target is
+    // read from the real folder its link stands in, so "../x" behind a linked folder leads where
+    // a read leads too. Lock, read and write then all use this one path.
+    QByteArray weg = QFile::encodeName(pfad);
+    for (int schritte = 0; schritte < 40; ++schritte) {
+        const qsizetype schnitt = weg.lastIndexOf('/');
+        const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : weg.left(schnitt);
+        char echt[PATH_MAX];
+        // A missing folder: the lock and the save will say so.
+        if (!::realpath(ordner.constData(), echt))
+            return QFile::decodeName(weg);
+        const QByteArray echter_ordner(echt);
+        const QByteArray voll = echter_ordner + (echter_ordner.endsWith('/') ? "" : "/") + weg.mid(schnitt + 1);
+        char ziel[PATH_MAX];
+        const ssize_t laenge = ::readlink(voll.constData(), ziel, sizeof ziel - 1);
+        if (laenge < 0)
+            return QFile::decodeName(voll); // no link: the file itself, or where it will be made
+        const QByteArray verweis(ziel, laenge);
+        weg = verweis.startsWith('/') ? verweis : echter_ordner + "/" + verweis;
+    }
+    return pfad; // a loop of links: reading it fails and says so
 }
 
 Dateisperre::Dateisperre(const QString& pfad) : sperre_(endziel(pfad) + QStringLiteral(".lock"))
 {
     const QString sperrname = sperre_.fileName();
-    // QLockFile reads an existing lock whole and would block on a FIFO or never end on a device.
-    struct stat merkmale {};
-    if (::lstat(QFile::encodeName(sperrname).constData(), &merkmale) == 0 && (!S_ISREG(merkmale.st_mode) || merkmale.st_size > 4096)) {
-        fehler_ = Dateifehler::keine_normale_datei;
-        return;
+    // QLockFile reads an existing lock, and the ".rmlock" beside it when it clears a stale one,
+    // whole: it would block on a FIFO or never end on a device.
+    for (const QString& name : {sperrname, sperrname + QStringLiteral(".rmlock")}) {
+        struct stat merkmale {};
+        if (::lstat(QFile::encodeName(name).constData(), &merkmale) == 0 && (!S_ISREG(merkmale.st_mode) || merkmale.st_size > 4096)) {
+            fehler_ = Dateifehler::keine_normale_datei;
+            return;
+        }
     }
     // Where no lock can be made, nor can the file be replaced: say why at once, without waiting.
     if (::access(zielordner(sperrname).constData(), W_OK) != 0) {

@@ -40,8 +40,8 @@ struct Dateiinhalt {
 // A real file is some sixty bytes; reading no more than this keeps a huge file harmless.
 inline constexpr std::size_t lese_grenze = 64 * 1024;
 
-// The path behind any symlinks, even one that does not exist yet: where a save really writes.
-// Without a symlink, pfad itself.
+// The file behind any symlinks, resolved as the kernel does, even one that does not exist yet:
+// where a read and a save really go. Absolute, looked up anew at every call.
 QString endziel(const QString& pfad);
 
 // Reads a regular file, or a symlink to one. Anything else (a folder, a FIFO, a device) is

@@ -32,7 +32,7 @@ Speicherergebnis Statistik::statistik_laden()
 {
     if (vorgemerkt())
         return transaktion();
-    const Dateiinhalt datei = datei_lesen(dateipfad());
+    const Dateiinhalt datei = datei_lesen(endziel(dateipfad()));
     if (datei.fehler != Dateifehler::keiner)
         return fehlgeschlagen(datei.fehler, true);
     // Created under the lock, so that a file another TAKU makes meanwhile is not replaced.
@@ -73,7 +73,8 @@ Speicherergebnis Statistik::verloren()
 
 Speicherergebnis Statistik::transaktion()
 {
-    const QString pfad = dateipfad();
+    // One path for the lock, the read and the write, whatever links lead to it.
+    const QString pfad = endziel(dateipfad());
     const Dateisperre sperre(pfad);
     if (sperre.fehler() != Dateifehler::keiner)
         return fehlgeschlagen(sperre.fehler(), false);

@@ -71,4 +71,18 @@ kill -TERM "$TAKU_PID"
 warten_bis beendet || fehler "taku did not end on SIGTERM"
 wait "$TAKU_PID" || true
 datei_ist TAKU_.dat '11\r\n0\r\n11\r\n' || fehler "the waiting game was lost at SIGTERM: $(od -An -c TAKU_.dat)"
+
+# When the save still fails, the session's end is not refused: TAKU ends at once, however many
+# signals come, and the folder in the file's place stays as it is.
+"$TAKU" 2>>"$ARBEIT/stderr.txt" &
+TAKU_PID=$!
+FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the third time"
+eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+rm TAKU_.dat && mkdir TAKU_.dat
+klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")
+fenster_finden Statistik >/dev/null || fehler "the statistics window did not appear after the third failed save"
+for _ in $(seq 20); do kill -TERM "$TAKU_PID" 2>/dev/null || true; done
+warten_bis beendet || fehler "taku did not end on SIGTERM while its save failed"
+wait "$TAKU_PID" || true
+[[ -d TAKU_.dat ]] || fehler "the folder in the file's place was replaced"
 echo "1 passed, 0 failed"

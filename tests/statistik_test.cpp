@@ -127,6 +127,34 @@ TEST_F(StatistikTest, ASymlinkedFile_IsLockedBesideItsTarget)
     EXPECT_FALSE(QFileInfo::exists(ordner.filePath("spiel/TAKU_.dat.lock")));
 }
 
+TEST_F(StatistikTest, ARelativeLinkBehindALinkedFolder_IsFollowedAsTheSystemDoes)
+{
+    // spiel -> echt/unten/spiel, whose TAKU_.dat -> ../gemeinsam/TAKU_.dat: by the text of the
+    // path that is gemeinsam/ at the top, but the system reads echt/unten/gemeinsam/.
+    QDir wurzel(ordner.path());
+    for (const char* o : {"echt/unten/spiel", "echt/unten/gemeinsam", "gemeinsam", "hier"})
+        ASSERT_TRUE(wurzel.mkpath(o));
+    const QString datei = ordner.filePath("echt/unten/gemeinsam/TAKU_.dat");
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("5\r\n0\r\n5\r\n");
+    }
+    ASSERT_EQ(symlink("echt/unten/spiel", ordner.filePath("spiel").toLocal8Bit().constData()), 0);
+    ASSERT_EQ(symlink("../gemeinsam/TAKU_.dat", ordner.filePath("echt/unten/spiel/TAKU_.dat").toLocal8Bit().constData()), 0);
+    ASSERT_EQ(symlink(ordner.filePath("spiel/TAKU_.dat").toLocal8Bit().constData(), ordner.filePath("hier/TAKU_.dat").toLocal8Bit().constData()), 0);
+
+    Statistik s(ordner.filePath("hier"));
+    s.statistik_laden();
+    EXPECT_EQ(s.gewonnene_partien(), 5);
+    EXPECT_TRUE(s.gewonnen());
+    EXPECT_TRUE(s.gewonnen());
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "7\r\n0\r\n7\r\n") << "every game in the file that is read";
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath("gemeinsam/TAKU_.dat"))) << "no second file";
+}
+
 TEST_F(StatistikTest, ALockThatIsNoRegularFile_FailsAtOnceWithTheReason)
 {
     const std::string sperre = (pfad() + ".lock").toStdString();
@@ -139,6 +167,8 @@ TEST_F(StatistikTest, ALockThatIsNoRegularFile_FailsAtOnceWithTheReason)
         {"FIFO", [&] { return mkfifo(sperre.c_str(), 0600) == 0; }, "keine normale Datei"},
         {"folder", [&] { return mkdir(sperre.c_str(), 0700) == 0; }, "keine normale Datei"},
         {"symlink to an endless device", [&] { return symlink("/dev/zero", sperre.c_str()) == 0; }, "keine normale Datei"},
+        // Read when a stale lock is cleared.
+        {"FIFO beside a stale lock", [&] { return mkfifo((sperre + ".rmlock").c_str(), 0600) == 0; }, "keine normale Datei"},
     };
     schreibe("1\r\n0\r\n1\r\n");
     for (const Fall& f : faelle) {
@@ -150,6 +180,7 @@ TEST_F(StatistikTest, ALockThatIsNoRegularFile_FailsAtOnceWithTheReason)
         EXPECT_EQ(inhalt(), "1\r\n0\r\n1\r\n");
         std::remove(sperre.c_str());
         rmdir(sperre.c_str());
+        std::remove((sperre + ".rmlock").c_str());
     }
 }
 

@@ -380,6 +380,14 @@ void frm_TAKU::beenden_fehlgeschlagen(const Speicherergebnis& ergebnis)
     modal_zeigen(box);
 }
 
+void frm_TAKU::sitzung_beenden()
+{
+    if (beendet_)
+        return;
+    statistik_.statistik_speichern();
+    alle_schliessen();
+}
+
 void frm_TAKU::alle_schliessen()
 {
     beendet_ = true;

@@ -44,6 +44,9 @@ public:
     // Saves the statistics, closes every window newest first and this one last, ends the program.
     // Should reported games still wait to be written and the save fail, the player is asked.
     void beenden();
+    // The session ends (a logout, a kill): one more try to save what waits, then every window
+    // closes whatever came of it, for nobody is there to answer a question any more.
+    void sitzung_beenden();
 
     Spielfeld& spielfeld() { return spielfeld_; }
     Statistik& statistik() { return statistik_; }
