@@ -9,7 +9,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
 REV="${1:-HEAD}"
 ARBEIT="$(mktemp -d)"
-trap 'pkill -f "$ARBEIT/taku/build" 2>/dev/null || true; kill "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+trap 'pkill -f "$ARBEIT/taku/build" 2>/dev/null || true; xvfb_beenden; rm -rf "$ARBEIT"' EXIT
 xvfb_starten
 anfang=$(date +%s%N)
 git clone -q "$ROOT" "$ARBEIT/taku"

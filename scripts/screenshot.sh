@@ -10,7 +10,7 @@ source "$ROOT/scripts/xvfb_hilfen.sh"
 ZIEL="$(realpath -m "${1:-$ROOT/docs}")"
 TAKU="$(realpath "${2:-$ROOT/build/default/app/taku}")"
 ARBEIT="$(mktemp -d)"
-trap 'kill "${TAKU_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+trap 'kill "${TAKU_PID:-}" 2>/dev/null || true; xvfb_beenden; rm -rf "$ARBEIT"' EXIT
 mkdir -p "$ZIEL"
 fensterorte_laden "$TAKU"
 

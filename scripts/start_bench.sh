@@ -11,7 +11,7 @@ LAEUFE="${1:-15}"
 PROGRAMM="$ROOT/build/default/bench/start_bench"
 [[ -x "$PROGRAMM" ]] || { echo "build first: $PROGRAMM is missing" >&2; exit 1; }
 ARBEIT="$(mktemp -d)"
-trap 'kill "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+trap 'xvfb_beenden; rm -rf "$ARBEIT"' EXIT
 xvfb_starten
 cd "$ARBEIT"
 export QT_QPA_PLATFORM=xcb

@@ -19,6 +19,14 @@ xvfb_starten() {
     rm -f "$nummer"
 }
 
+# Ends the Xvfb of xvfb_starten and waits until it is gone: a server still shutting down would
+# remove the socket of the next one that takes the same display.
+xvfb_beenden() {
+    [[ -n "${XVFB_PID:-}" ]] || return 0
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+}
+
 # Runs a command again and again, every twentieth of a second for at most ten seconds, until
 # it succeeds: the scripts wait for a condition, never for a fixed time.
 warten_bis() {

@@ -10,7 +10,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
 TAKU="$(realpath "$1")"
 ARBEIT="$(mktemp -d)"
-trap 'kill "${TAKU_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; [[ -n "${BEHALTEN:-}" ]] || rm -rf "$ARBEIT"; echo "$ARBEIT"' EXIT
+trap 'kill "${TAKU_PID:-}" 2>/dev/null || true; xvfb_beenden; [[ -n "${BEHALTEN:-}" ]] || rm -rf "$ARBEIT"; echo "$ARBEIT"' EXIT
 fehler() { echo "FAILED: $*" >&2; exit 1; }
 beendet() { ! kill -0 "$TAKU_PID" 2>/dev/null; }
 

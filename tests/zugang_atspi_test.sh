@@ -8,7 +8,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
 TAKU="$(realpath "$1")"
 ARBEIT="$(mktemp -d)"
-trap 'kill "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$ARBEIT"' EXIT
+trap 'xvfb_beenden; rm -rf "$ARBEIT"' EXIT
 for werkzeug in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$werkzeug" >/dev/null || { echo "FAILED: $werkzeug is missing; the test command installs it" >&2; exit 1; }
 done
