@@ -2,24 +2,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dateizugriff.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
-#include <chrono>
-#include <climits>
-#include <thread>
+#include <cstdio>
 
 #include <fcntl.h>
-#include <stdlib.h>
-#include <sys/statvfs.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace taku {
 
 namespace {
+
+struct Fehlerbild {
+    const char* kurz;
+    const char* satz; // %1: the file
+    const char* rat;
+};
+
+Fehlerbild fehlerbild(Dateifehler fehler)
+{
+    switch (fehler) {
+    case Dateifehler::keiner: return {"", "", ""};
+    case Dateifehler::kein_platz:
+        return {"kein Speicherplatz mehr", "Für %1 ist kein Speicherplatz mehr frei.", "Bitte Platz schaffen."};
+    case Dateifehler::keine_berechtigung:
+        return {"keine Berechtigung", "Keine Berechtigung für %1.", "Bitte die Zugriffsrechte prüfen."};
+    case Dateifehler::verknuepfung_verweigert:
+        return {"Zugriff über eine Verknüpfung verweigert", "%1 ist eine Verknüpfung, über die das System den Zugriff verweigert.",
+                "Bitte die Verknüpfung entfernen oder die Rechte ihres Ziels prüfen."};
+    case Dateifehler::schreibgeschuetzt:
+        return {"schreibgeschützter Datenträger", "%1 liegt auf einem schreibgeschützten Datenträger.",
+                "Bitte TAKU in einem beschreibbaren Ordner starten."};
+    case Dateifehler::ordner_fehlt:
+        return {"Ordner nicht gefunden", "Der Ordner für %1 fehlt.", "Bitte den Ordner anlegen oder TAKU in einem anderen Ordner starten."};
+    case Dateifehler::lesefehler:
+        return {"Lesefehler", "%1 kann wegen eines Lesefehlers nicht gelesen werden.", "Bitte den Datenträger prüfen."};
+    case Dateifehler::schreibfehler:
+        return {"Schreibfehler", "%1 kann wegen eines Schreibfehlers nicht geschrieben werden.", "Bitte den Datenträger prüfen."};
+    case Dateifehler::keine_normale_datei:
+        return {"keine normale Datei", "%1 ist keine normale Datei.", "Bitte entfernen oder umbenennen."};
+    case Dateifehler::gesperrt:
+        return {"gerade von einem anderen TAKU gesperrt", "%1 ist gerade von einem anderen TAKU gesperrt.",
+                "Sollte es hängen, bitte jenes TAKU beenden."};
+    case Dateifehler::veraendert:
+        return {"von außen verändert", "%1 wurde während des Speicherns von außen verändert.", "Bitte erneut versuchen."};
+    }
+    return {"", "", ""};
+}
 
 Dateifehler aus_errno(int fehler, Dateifehler sonst)
 {
@@ -36,38 +67,86 @@ Dateifehler aus_errno(int fehler, Dateifehler sonst)
     case ENOENT:
     case ENOTDIR:
         return Dateifehler::ordner_fehlt;
+    case EISDIR:
+    case ENXIO:
+    case ELOOP:
+        return Dateifehler::keine_normale_datei;
     default:
         return sonst;
     }
 }
 
-// The folder that holds the file itself, behind any symlinks.
-QByteArray zielordner(const QString& pfad) { return QFile::encodeName(QFileInfo(endziel(pfad)).absolutePath()); }
+bool dieselbe(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// QSaveFile says why it could not start in English, and errno is not always left behind:
-// ask the file system what stands in the way.
-Dateifehler oeffnen_ergruenden(const QString& pfad)
+// What a name in a folder is now, without following it; nullopt where there is none.
+std::optional<struct stat> jetzt(int ordner, const std::string& name)
 {
-    const QByteArray datei = QFile::encodeName(pfad);
-    if (::access(datei.constData(), F_OK) == 0 && ::access(datei.constData(), W_OK) != 0)
-        return aus_errno(errno, Dateifehler::keine_berechtigung);
-    const QByteArray ordner = zielordner(pfad);
-    if (::access(ordner.constData(), W_OK) != 0)
-        return aus_errno(errno, Dateifehler::ordner_fehlt);
-    struct statvfs platz {};
-    if (::statvfs(ordner.constData(), &platz) == 0 && (platz.f_bavail == 0 || platz.f_favail == 0))
-        return Dateifehler::kein_platz;
-    return Dateifehler::schreibfehler;
+    struct stat merkmale {};
+    if (::fstatat(ordner, name.c_str(), &merkmale, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return merkmale;
 }
 
-// The rename is only durable once the folder that holds the name is on disk too.
-void ordner_sichern(const QString& pfad)
+bool ist_regulaer_oder_fehlt(int ordner, const std::string& name)
 {
-    const int fd = ::open(zielordner(pfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::optional<struct stat> m = jetzt(ordner, name);
+    return !m || S_ISREG(m->st_mode);
+}
+
+// Opens a folder that holds the file fd, by a path the kernel gave or the player named, and
+// checks that name in it is that very file.
+std::optional<Dateiort> ort_pruefen(const QByteArray& pfad, const struct stat& datei, const QString& anzeige_ordner)
+{
+    const qsizetype schnitt = pfad.lastIndexOf('/');
+    const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : pfad.left(schnitt);
+    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+        return std::nullopt;
+    Dateiort ort(fd, pfad.mid(schnitt + 1).toStdString(), anzeige_ordner);
+    const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
+    if (!dort || !dieselbe(*dort, datei))
+        return std::nullopt;
+    return ort;
+}
+
+// The folder that really holds an open file. Where the name is the file itself, its own folder;
+// behind a link, the place the kernel reports for the open file, never a link read by us.
+std::optional<Dateiort> ort_finden(const QString& pfad, int fd, const struct stat& datei)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    const qsizetype schnitt = pfad.lastIndexOf(QLatin1Char('/'));
+    if (std::optional<Dateiort> ort = ort_pruefen(name, datei, schnitt < 0 ? QString() : pfad.left(schnitt)))
+        return ort;
+    char verweis[64];
+    std::snprintf(verweis, sizeof verweis, "/proc/self/fd/%d", fd);
+    QByteArray ziel(4096, '\0');
+    const ssize_t laenge = ::readlink(verweis, ziel.data(), static_cast<std::size_t>(ziel.size()));
+    if (laenge <= 0 || laenge >= ziel.size())
+        return std::nullopt;
+    ziel.truncate(laenge);
+    return ort_pruefen(ziel, datei, QFile::decodeName(ziel.left(ziel.lastIndexOf('/'))));
+}
+
+Dateifehler oeffnen_fehlgeschlagen(int fehler, const QByteArray& name, Dateifehler sonst)
+{
+    struct stat verweis {};
+    if ((fehler == EACCES || fehler == EPERM) && ::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode))
+        return Dateifehler::verknuepfung_verweigert;
+    return aus_errno(fehler, sonst);
+}
+
+bool alles_schreiben(int fd, const std::string& inhalt)
+{
+    std::size_t geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 void merkmale_uebernehmen(int fd, const struct stat& alt)
@@ -84,129 +163,128 @@ void merkmale_uebernehmen(int fd, const struct stat& alt)
 
 } // namespace
 
-QString fehlertext(Dateifehler fehler)
+QString fehlertext(Dateifehler fehler) { return QString::fromUtf8(fehlerbild(fehler).kurz); }
+
+QString befund(Dateifehler fehler, const QString& datei)
 {
-    switch (fehler) {
-    case Dateifehler::keiner: return {};
-    case Dateifehler::kein_platz: return QStringLiteral("kein Speicherplatz mehr");
-    case Dateifehler::keine_berechtigung: return QStringLiteral("keine Berechtigung");
-    case Dateifehler::schreibgeschuetzt: return QStringLiteral("schreibgeschützter Datenträger");
-    case Dateifehler::ordner_fehlt: return QStringLiteral("Ordner nicht gefunden");
-    case Dateifehler::lesefehler: return QStringLiteral("Lesefehler");
-    case Dateifehler::schreibfehler: return QStringLiteral("Schreibfehler");
-    case Dateifehler::keine_normale_datei: return QStringLiteral("keine normale Datei");
-    case Dateifehler::gesperrt: return QStringLiteral("gerade von einem anderen TAKU gesperrt");
-    }
-    return {};
+    const Fehlerbild bild = fehlerbild(fehler);
+    QString satz = QString::fromUtf8(bild.satz).arg(datei);
+    if (!satz.isEmpty())
+        satz[0] = satz[0].toUpper();
+    return satz + QLatin1Char(' ') + QString::fromUtf8(bild.rat);
 }
 
-QString endziel(const QString& pfad)
+Dateiort::Dateiort(int ordner, std::string name, QString anzeige_ordner)
+    : ordner_(ordner), name_(std::move(name)), anzeige_ordner_(std::move(anzeige_ordner))
 {
-    // Resolved as the kernel does, not by the text of the path: a relative link's target is
-    // read from the real folder its link stands in, so "../x" behind a linked folder leads where
-    // a read leads too. Lock, read and write then all use this one path.
-    QByteArray weg = QFile::encodeName(pfad);
-    for (int schritte = 0; schritte < 40; ++schritte) {
-        const qsizetype schnitt = weg.lastIndexOf('/');
-        const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : weg.left(schnitt);
-        char echt[PATH_MAX];
-        // A missing folder: the lock and the save will say so.
-        if (!::realpath(ordner.constData(), echt))
-            return QFile::decodeName(weg);
-        const QByteArray echter_ordner(echt);
-        const QByteArray voll = echter_ordner + (echter_ordner.endsWith('/') ? "" : "/") + weg.mid(schnitt + 1);
-        char ziel[PATH_MAX];
-        const ssize_t laenge = ::readlink(voll.constData(), ziel, sizeof ziel - 1);
-        if (laenge < 0)
-            return QFile::decodeName(voll); // no link: the file itself, or where it will be made
-        const QByteArray verweis(ziel, laenge);
-        weg = verweis.startsWith('/') ? verweis : echter_ordner + "/" + verweis;
-    }
-    return pfad; // a loop of links: reading it fails and says so
 }
 
-Dateisperre::Dateisperre(const QString& pfad) : sperre_(endziel(pfad) + QStringLiteral(".lock"))
+Dateiort::Dateiort(Dateiort&& anderer) noexcept
+    : ordner_(std::exchange(anderer.ordner_, -1)), name_(std::move(anderer.name_)), anzeige_ordner_(std::move(anderer.anzeige_ordner_))
 {
-    const QString sperrname = sperre_.fileName();
-    // QLockFile reads an existing lock, and the ".rmlock" beside it when it clears a stale one,
-    // whole: it would block on a FIFO or never end on a device.
-    for (const QString& name : {sperrname, sperrname + QStringLiteral(".rmlock")}) {
-        struct stat merkmale {};
-        if (::lstat(QFile::encodeName(name).constData(), &merkmale) == 0 && (!S_ISREG(merkmale.st_mode) || merkmale.st_size > 4096)) {
-            fehler_ = Dateifehler::keine_normale_datei;
-            return;
-        }
-    }
-    // Where no lock can be made, nor can the file be replaced: say why at once, without waiting.
-    if (::access(zielordner(sperrname).constData(), W_OK) != 0) {
-        fehler_ = aus_errno(errno, Dateifehler::keine_berechtigung);
-        return;
-    }
-    // Qt also holds an flock on the lock file, so a lock only counts as stale once its owner
-    // is gone; the short time only matters for a lock file that a killed TAKU left empty.
-    sperre_.setStaleLockTime(2000);
-    // QLockFile's own waiting doubles its pauses, so a busy neighbour can win every one of its
-    // few tries: try often instead, for at most five seconds.
-    QElapsedTimer uhr;
-    uhr.start();
-    errno = 0;
-    while (!sperre_.tryLock(0)) {
-        if (sperre_.error() != QLockFile::LockFailedError || uhr.elapsed() >= 5000)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        errno = 0;
-    }
-    if (sperre_.isLocked())
-        return;
-    if (sperre_.error() == QLockFile::LockFailedError) {
-        fehler_ = Dateifehler::gesperrt;
-        return;
-    }
-    // QLockFile leaves the errno of the call that failed (a full disk shows only here).
-    fehler_ = aus_errno(errno, Dateifehler::keiner);
-    if (fehler_ == Dateifehler::keiner)
-        fehler_ = oeffnen_ergruenden(pfad);
-    if (fehler_ == Dateifehler::schreibfehler && sperre_.error() == QLockFile::PermissionError)
-        fehler_ = Dateifehler::keine_berechtigung;
 }
 
-Dateiinhalt datei_lesen(const QString& pfad)
+Dateiort& Dateiort::operator=(Dateiort&& anderer) noexcept
+{
+    std::swap(ordner_, anderer.ordner_);
+    std::swap(name_, anderer.name_);
+    std::swap(anzeige_ordner_, anderer.anzeige_ordner_);
+    return *this;
+}
+
+Dateiort::~Dateiort()
+{
+    if (ordner_ >= 0)
+        ::close(ordner_);
+}
+
+QString Dateiort::anzeige(const std::string& name) const
+{
+    const QString datei = QFile::decodeName(QByteArray::fromStdString(name));
+    return anzeige_ordner_.isEmpty() ? datei : anzeige_ordner_ + QLatin1Char('/') + datei;
+}
+
+Fund datei_finden(const QString& pfad)
+{
+    Fund fund;
+    fund.datei = QStringLiteral("die Statistikdatei ") + pfad;
+    const QByteArray name = QFile::encodeName(pfad);
+    // A folder, FIFO or device is never opened: it could block, or opening it have effects.
+    struct stat merkmale {};
+    if (::stat(name.constData(), &merkmale) == 0 && !S_ISREG(merkmale.st_mode)) {
+        fund.fehler = Dateifehler::keine_normale_datei;
+        fund.beim_lesen = true;
+        return fund;
+    }
+    // O_NONBLOCK: should the name turn into a FIFO meanwhile, the open must not hang.
+    constexpr int art = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(name.constData(), art);
+    // Missing, or no folder where one should be: nothing there to read.
+    if (fd < 0 && errno != ENOENT && errno != ENOTDIR) {
+        fund.fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::lesefehler);
+        fund.beim_lesen = true;
+        return fund;
+    }
+    // Missing: made empty, which reads as three zeros, so that the kernel says where it is.
+    if (fd < 0)
+        fd = ::open(name.constData(), art | O_CREAT, 0666);
+    if (fd < 0) {
+        fund.fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::schreibfehler);
+        return fund;
+    }
+    if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
+        ::close(fd);
+        fund.fehler = Dateifehler::keine_normale_datei;
+        fund.beim_lesen = true;
+        return fund;
+    }
+    std::optional<Dateiort> ort = ort_finden(pfad, fd, merkmale);
+    ::close(fd);
+    if (!ort) {
+        fund.fehler = Dateifehler::veraendert;
+        return fund;
+    }
+    fund.datei = QStringLiteral("die Statistikdatei ") + ort->anzeige();
+    fund.ort = std::move(*ort);
+    return fund;
+}
+
+Dateiinhalt datei_lesen(const Dateiort& ort)
 {
     Dateiinhalt d;
-    const QByteArray name = QFile::encodeName(pfad);
-    struct stat merkmale {};
-    if (::stat(name.constData(), &merkmale) != 0) {
-        if (errno != ENOENT) {
-            d.vorhanden = true;
-            d.fehler = aus_errno(errno, Dateifehler::lesefehler);
-        }
-        return d;
-    }
-    d.vorhanden = true;
-    if (!S_ISREG(merkmale.st_mode)) {
+    if (!ist_regulaer_oder_fehlt(ort.ordner(), ort.name())) {
+        d.vorhanden = true;
         d.fehler = Dateifehler::keine_normale_datei;
         return d;
     }
-    // O_NONBLOCK: should the name turn into a FIFO between stat and open, the open must not hang.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::openat(ort.ordner(), ort.name().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        d.fehler = aus_errno(errno, Dateifehler::lesefehler);
+        if (errno == ENOENT)
+            return d;
+        d.vorhanden = true;
+        // A link where the file was a moment ago: someone is changing things under us.
+        d.fehler = errno == ELOOP ? Dateifehler::veraendert : aus_errno(errno, Dateifehler::lesefehler);
         return d;
     }
+    d.vorhanden = true;
+    struct stat merkmale {};
     if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
         d.fehler = Dateifehler::keine_normale_datei;
         ::close(fd);
         return d;
     }
-    d.bytes.resize(lese_grenze);
+    // One byte more than the limit tells a file that is too long.
+    d.bytes.resize(lese_grenze + 1);
     std::size_t gelesen = 0;
-    while (gelesen < lese_grenze) {
-        const ssize_t n = ::read(fd, d.bytes.data() + gelesen, lese_grenze - gelesen);
+    while (gelesen < d.bytes.size()) {
+        const ssize_t n = ::read(fd, d.bytes.data() + gelesen, d.bytes.size() - gelesen);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             // EACCES and the like stay what they are; anything else the disk said is a read error.
-            d.fehler = errno == EIO ? Dateifehler::lesefehler : aus_errno(errno, Dateifehler::lesefehler);
+            d.fehler = aus_errno(errno, Dateifehler::lesefehler);
+            if (d.fehler == Dateifehler::ordner_fehlt)
+                d.fehler = Dateifehler::lesefehler;
             break;
         }
         if (n == 0)
@@ -214,32 +292,152 @@ Dateiinhalt datei_lesen(const QString& pfad)
         gelesen += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    d.bytes.resize(gelesen);
+    d.zu_gross = gelesen > lese_grenze;
+    d.bytes.resize(std::min(gelesen, lese_grenze));
     d.merkmale = merkmale;
     return d;
 }
 
-Dateifehler datei_ersetzen(const QString& pfad, const std::string& inhalt, const std::optional<struct stat>& merkmale)
+Dateifehler datei_ersetzen(const Dateiort& ort, const std::string& inhalt, const std::optional<struct stat>& bisher,
+                           const std::optional<struct stat>& merkmale)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return oeffnen_ergruenden(pfad);
-    if (merkmale)
-        merkmale_uebernehmen(datei.handle(), *merkmale);
-    errno = 0;
-    // commit() alone reports success when the buffered bytes fail to reach the disk (a full
-    // disk, a file size limit): flush and sync first and check each.
-    const bool geschrieben = datei.write(inhalt.data(), static_cast<qint64>(inhalt.size())) == static_cast<qint64>(inhalt.size());
-    if (!geschrieben || !datei.flush() || datei.error() != QFileDevice::NoError || ::fsync(datei.handle()) != 0) {
-        const Dateifehler fehler = aus_errno(errno, Dateifehler::schreibfehler);
-        datei.cancelWriting();
-        return fehler == Dateifehler::schreibfehler ? oeffnen_ergruenden(pfad) : fehler;
+    // A new name beside the file, so the rename stays within one folder and is atomic.
+    static unsigned zaehler = 0;
+    std::string neu;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        neu = ort.name() + "." + std::to_string(::getpid()) + "-" + std::to_string(++zaehler);
+        fd = ::openat(ort.ordner(), neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return aus_errno(errno, Dateifehler::schreibfehler);
     }
+    if (fd < 0)
+        return Dateifehler::schreibfehler;
+    if (merkmale)
+        merkmale_uebernehmen(fd, *merkmale);
     errno = 0;
-    if (!datei.commit())
-        return aus_errno(errno, Dateifehler::schreibfehler);
-    ordner_sichern(pfad);
+    // Written and on disk before it takes the name, or a crash could leave an empty file.
+    const bool gesichert = alles_schreiben(fd, inhalt) && ::fsync(fd) == 0;
+    const int schreibfehler = errno;
+    const bool geschlossen = ::close(fd) == 0;
+    if (!gesichert || !geschlossen) {
+        ::unlinkat(ort.ordner(), neu.c_str(), 0);
+        return aus_errno(gesichert ? errno : schreibfehler, Dateifehler::schreibfehler);
+    }
+    const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
+    const bool unveraendert = bisher ? dort && dieselbe(*dort, *bisher) : !dort;
+    if (!unveraendert) {
+        ::unlinkat(ort.ordner(), neu.c_str(), 0);
+        return Dateifehler::veraendert;
+    }
+    if (::renameat(ort.ordner(), neu.c_str(), ort.ordner(), ort.name().c_str()) != 0) {
+        const Dateifehler fehler = aus_errno(errno, Dateifehler::schreibfehler);
+        ::unlinkat(ort.ordner(), neu.c_str(), 0);
+        return fehler;
+    }
+    // The rename is only durable once the folder that holds the name is on disk too.
+    ::fsync(ort.ordner());
     return Dateifehler::keiner;
+}
+
+Beiseitegelegt beiseitelegen(const Dateiort& ort, const struct stat& bisher)
+{
+    const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
+    if (!dort || !dieselbe(*dort, bisher))
+        return {Dateifehler::veraendert, {}};
+    for (int nummer = 1; nummer < 1000; ++nummer) {
+        const std::string neu = ort.name() + ".unlesbar" + (nummer > 1 ? "." + std::to_string(nummer) : std::string());
+        int ergebnis = ::renameat2(ort.ordner(), ort.name().c_str(), ort.ordner(), neu.c_str(), RENAME_NOREPLACE);
+        // A file system that cannot refuse to replace: a hard link refuses as well.
+        if (ergebnis != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            ergebnis = ::linkat(ort.ordner(), ort.name().c_str(), ort.ordner(), neu.c_str(), 0);
+            if (ergebnis == 0)
+                ::unlinkat(ort.ordner(), ort.name().c_str(), 0);
+        }
+        if (ergebnis == 0) {
+            ::fsync(ort.ordner());
+            return {Dateifehler::keiner, neu};
+        }
+        if (errno != EEXIST)
+            return {aus_errno(errno, Dateifehler::schreibfehler), {}};
+    }
+    return {Dateifehler::schreibfehler, {}};
+}
+
+Dateisperre::Dateisperre(const Dateiort& ort, std::chrono::milliseconds grenze, Warten& warten)
+    : ort_(ort), sperrname_(ort.name() + ".lock")
+{
+    const auto beginn = std::chrono::steady_clock::now();
+    bool gewartet = false;
+    for (;;) {
+        const Versuch versuch = versuchen();
+        if (versuch != Versuch::besetzt)
+            break;
+        const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - beginn);
+        if (dauer >= grenze || !warten.weiter(dauer)) {
+            fehler_ = Dateifehler::gesperrt;
+            datei_ = QStringLiteral("die Statistikdatei ") + ort_.anzeige();
+            break;
+        }
+        gewartet = true;
+    }
+    if (gewartet)
+        warten.vorbei();
+}
+
+Dateisperre::Versuch Dateisperre::versuchen()
+{
+    const int ordner = ort_.ordner();
+    const char* name = sperrname_.c_str();
+    auto fehlgeschlagen = [this](Dateifehler fehler) {
+        fehler_ = fehler;
+        datei_ = QStringLiteral("die Sperrdatei ") + ort_.anzeige(sperrname_);
+        return Versuch::fehlgeschlagen;
+    };
+    // Checked before the open and again after it, on every try: a FIFO or device swapped in
+    // meanwhile is never waited on, a link never followed.
+    if (!ist_regulaer_oder_fehlt(ordner, sperrname_))
+        return fehlgeschlagen(Dateifehler::keine_normale_datei);
+    constexpr int art = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::openat(ordner, name, art);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::openat(ordner, name, art | O_CREAT | O_EXCL, 0666);
+    if (fd < 0) {
+        // Made or removed by another TAKU just now.
+        if (errno == EEXIST || errno == ENOENT)
+            return Versuch::besetzt;
+        return fehlgeschlagen(aus_errno(errno, Dateifehler::schreibfehler));
+    }
+    struct stat merkmale {};
+    if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
+        ::close(fd);
+        return fehlgeschlagen(Dateifehler::keine_normale_datei);
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int fehler = errno;
+        ::close(fd);
+        if (fehler == EWOULDBLOCK || fehler == EINTR)
+            return Versuch::besetzt;
+        return fehlgeschlagen(aus_errno(fehler, Dateifehler::schreibfehler));
+    }
+    // The holder before removes the name as it lets go: a lock on a file that no longer has
+    // the name locks nobody out.
+    const std::optional<struct stat> dort = jetzt(ordner, sperrname_);
+    if (!dort || !dieselbe(*dort, merkmale)) {
+        ::close(fd);
+        return Versuch::besetzt;
+    }
+    fd_ = fd;
+    return Versuch::genommen;
+}
+
+Dateisperre::~Dateisperre()
+{
+    if (fd_ < 0)
+        return;
+    // Removed while still held, so nobody can take the name's lock before the work is done.
+    ::unlinkat(ort_.ordner(), sperrname_.c_str(), 0);
+    ::close(fd_);
 }
 
 } // namespace taku

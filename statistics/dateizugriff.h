@@ -1,12 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The statistics file on disk: reading it, replacing it atomically, and German reasons for
-// every way either can fail. Nothing here knows what the bytes mean.
+// The statistics file on disk: finding it, reading it, locking it, replacing it atomically and
+// keeping aside what cannot be read, with German reasons for every way each can fail. Nothing
+// here knows what the bytes mean.
+//
+// Links are followed by the kernel alone, under its rules (permissions, protected links in
+// shared folders): a name is opened first, and everything after works from the open folder
+// that really holds the file, checked by device and inode before anything is replaced.
 #pragma once
 
-#include <QLockFile>
+#include "warten.h"
+
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -19,53 +26,108 @@ enum class Dateifehler {
     keiner,
     kein_platz,
     keine_berechtigung,
+    verknuepfung_verweigert,
     schreibgeschuetzt,
     ordner_fehlt,
     lesefehler,
     schreibfehler,
     keine_normale_datei,
     gesperrt,
+    veraendert,
 };
 
 // "kein Speicherplatz mehr", "keine Berechtigung", ...; empty for keiner.
 QString fehlertext(Dateifehler fehler);
+// One or two sentences naming the file (a phrase such as "die Sperrdatei TAKU_.dat.lock"), what
+// is wrong with it and what the player can do.
+QString befund(Dateifehler fehler, const QString& datei);
 
-struct Dateiinhalt {
-    bool vorhanden = false;             // false: there is no file of that name
-    std::string bytes;                  // at most lese_grenze of them
-    std::optional<struct stat> merkmale; // owner and mode, to keep them on replacing
-    Dateifehler fehler = Dateifehler::keiner;
+// An open folder and the name of a file in it: where the file really is.
+class Dateiort {
+public:
+    Dateiort() = default;
+    Dateiort(int ordner, std::string name, QString anzeige_ordner);
+    Dateiort(Dateiort&& anderer) noexcept;
+    Dateiort& operator=(Dateiort&& anderer) noexcept;
+    ~Dateiort();
+
+    int ordner() const { return ordner_; }
+    const std::string& name() const { return name_; }
+    // A file of this folder as the player should read it: "TAKU_.dat" in the current folder,
+    // else with its folder.
+    QString anzeige(const std::string& name) const;
+    QString anzeige() const { return anzeige(name_); }
+
+private:
+    int ordner_ = -1;
+    std::string name_;
+    QString anzeige_ordner_;
 };
+
+struct Fund {
+    Dateifehler fehler = Dateifehler::keiner;
+    bool beim_lesen = false; // the file is there but could not be opened for reading
+    QString datei;           // "die Statistikdatei TAKU_.dat", as the player should read it
+    Dateiort ort;            // where it is, without an error
+};
+
+// Finds the file a path names, following links as the kernel does, and creates it empty where
+// it is missing. Never opens anything but a regular file.
+Fund datei_finden(const QString& pfad);
 
 // A real file is some sixty bytes; reading no more than this keeps a huge file harmless.
 inline constexpr std::size_t lese_grenze = 64 * 1024;
 
-// The file behind any symlinks, resolved as the kernel does, even one that does not exist yet:
-// where a read and a save really go. Absolute, looked up anew at every call.
-QString endziel(const QString& pfad);
+struct Dateiinhalt {
+    Dateifehler fehler = Dateifehler::keiner;
+    bool vorhanden = false; // false: nothing of that name (any more)
+    bool zu_gross = false;  // longer than lese_grenze; bytes holds its start
+    std::string bytes;
+    std::optional<struct stat> merkmale; // device, inode, owner and mode
+};
 
-// Reads a regular file, or a symlink to one. Anything else (a folder, a FIFO, a device) is
-// never opened: it would block, or reading it could have effects.
-Dateiinhalt datei_lesen(const QString& pfad);
+Dateiinhalt datei_lesen(const Dateiort& ort);
 
-// Replaces the file with inhalt atomically (old content or new, never half), keeping the owner
-// and mode in merkmale, and makes the new name durable in its folder.
-Dateifehler datei_ersetzen(const QString& pfad, const std::string& inhalt, const std::optional<struct stat>& merkmale);
+// Replaces the file with inhalt atomically (old content or new, never half) and makes the new
+// name durable in its folder. The name must still be the file bisher (absent with none), or
+// nothing is written (veraendert); the new file takes the owner and mode of merkmale.
+Dateifehler datei_ersetzen(const Dateiort& ort, const std::string& inhalt, const std::optional<struct stat>& bisher,
+                           const std::optional<struct stat>& merkmale);
 
-// The lock beside a file ("TAKU_.dat.lock"), beside the symlink's target where the name is one,
-// so that every TAKU writing the same file takes the same lock. Held as long as this lives. A lock
-// left by a TAKU that was killed is taken over; one held by a running TAKU is waited for briefly.
+struct Beiseitegelegt {
+    Dateifehler fehler = Dateifehler::keiner;
+    std::string name; // the file's new name in its folder
+};
+
+// Renames the file, which must still be bisher, to "NAME.unlesbar" (".unlesbar.2", ... where
+// that is taken), never replacing anything.
+Beiseitegelegt beiseitelegen(const Dateiort& ort, const struct stat& bisher);
+
+// The lock beside a file ("TAKU_.dat.lock" in the folder that really holds it), held as long as
+// this lives. A kernel lock: a TAKU that dies releases it. Every open is non-blocking and
+// checked, on every try, so no FIFO or device put in its place can hang or fool it. While
+// another TAKU holds it, warten passes the time, for at most grenze.
 class Dateisperre {
 public:
-    explicit Dateisperre(const QString& pfad);
+    Dateisperre(const Dateiort& ort, std::chrono::milliseconds grenze, Warten& warten);
     Dateisperre(const Dateisperre&) = delete;
     Dateisperre& operator=(const Dateisperre&) = delete;
+    ~Dateisperre();
 
     Dateifehler fehler() const { return fehler_; }
+    // The file the error concerns ("die Sperrdatei TAKU_.dat.lock"), or the statistics file
+    // while another TAKU holds it.
+    QString datei() const { return datei_; }
 
 private:
-    QLockFile sperre_;
+    enum class Versuch { genommen, besetzt, fehlgeschlagen };
+    Versuch versuchen();
+
+    const Dateiort& ort_;
+    std::string sperrname_;
+    int fd_ = -1;
     Dateifehler fehler_ = Dateifehler::keiner;
+    QString datei_;
 };
 
 } // namespace taku

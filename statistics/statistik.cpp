@@ -6,20 +6,43 @@
 
 namespace taku {
 
+namespace {
+
+// The counts in a file, unless it holds something else: then it must not be overwritten.
+std::optional<Zaehlerstaende> verstanden(const Dateiinhalt& datei)
+{
+    if (!datei.vorhanden)
+        return Zaehlerstaende{};
+    if (datei.zu_gross)
+        return std::nullopt;
+    return statistik_lesen(datei.bytes);
+}
+
+} // namespace
+
 QString Speicherergebnis::ursache() const
 {
-    if (nicht_geloescht)
-        return QStringLiteral("Die Statistik konnte nicht gelöscht werden: %1.").arg(grund());
-    return beim_lesen ? QStringLiteral("Die Statistik konnte nicht gelesen werden: %1. Die Datei bleibt, wie sie ist.").arg(grund())
-                      : QStringLiteral("Die Statistik konnte nicht gespeichert werden: %1.").arg(grund());
+    if (*this)
+        return {};
+    const QString vorgang_text = vorgang == Vorgang::loeschen ? QStringLiteral("Die Statistik konnte nicht gelöscht werden.")
+                                 : vorgang == Vorgang::lesen
+                                     ? QStringLiteral("Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist.")
+                                     : QStringLiteral("Die Statistik konnte nicht gespeichert werden.");
+    return vorgang_text + QLatin1Char(' ') + befund(fehler, datei);
 }
 
 QString Speicherergebnis::warnung() const
 {
-    QString text = ursache();
+    QStringList teile;
+    if (!aufbewahrt.isEmpty())
+        teile << QStringLiteral("Die Statistikdatei enthielt keine lesbare Statistik. Sie ist unverändert als %1 aufbewahrt; "
+                                "die Statistik beginnt neu.")
+                     .arg(aufbewahrt);
+    if (!*this)
+        teile << ursache();
     if (vorgemerkt)
-        text += QStringLiteral(" Nicht gespeicherte Ergebnisse bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.");
-    return text;
+        teile << QStringLiteral("Nicht gespeicherte Ergebnisse bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.");
+    return teile.join(QLatin1Char(' '));
 }
 
 Statistik::Statistik(QString ordner) : ordner_(std::move(ordner)) {}
@@ -32,13 +55,19 @@ Speicherergebnis Statistik::statistik_laden()
 {
     if (vorgemerkt())
         return transaktion();
-    const Dateiinhalt datei = datei_lesen(endziel(dateipfad()));
+    const Fund fund = datei_finden(dateipfad());
+    if (fund.fehler != Dateifehler::keiner)
+        return fehlgeschlagen(fund.fehler, fund.beim_lesen ? Vorgang::lesen : Vorgang::speichern, fund.datei);
+    const Dateiinhalt datei = datei_lesen(fund.ort);
     if (datei.fehler != Dateifehler::keiner)
-        return fehlgeschlagen(datei.fehler, true);
-    // Created under the lock, so that a file another TAKU makes meanwhile is not replaced.
-    if (!datei.vorhanden)
+        return fehlgeschlagen(datei.fehler, Vorgang::lesen, fund.datei);
+    const std::optional<Zaehlerstaende> zaehler = verstanden(datei);
+    // A file just made (or left empty by a save killed as it began) gets its zeros, and one
+    // that cannot be understood is kept aside: both under the lock.
+    if (!zaehler || datei.bytes.empty())
         return transaktion();
-    gelesen_ = statistik_lesen(datei.bytes);
+    gelesen_ = *zaehler;
+    datei_gelesen_ = true;
     anzeige_berechnen();
     return {};
 }
@@ -54,7 +83,7 @@ Speicherergebnis Statistik::statistik_loeschen()
         offen_ = vorher;
         anzeige_berechnen();
         ergebnis.vorgemerkt = vorgemerkt();
-        ergebnis.nicht_geloescht = true;
+        ergebnis.vorgang = Vorgang::loeschen;
     }
     return ergebnis;
 }
@@ -73,27 +102,41 @@ Speicherergebnis Statistik::verloren()
 
 Speicherergebnis Statistik::transaktion()
 {
-    // One path for the lock, the read and the write, whatever links lead to it.
-    const QString pfad = endziel(dateipfad());
-    const Dateisperre sperre(pfad);
+    const Fund fund = datei_finden(dateipfad());
+    if (fund.fehler != Dateifehler::keiner)
+        return fehlgeschlagen(fund.fehler, fund.beim_lesen ? Vorgang::lesen : Vorgang::speichern, fund.datei);
+    const Dateisperre sperre(fund.ort, wartegrenze_, *warten_);
     if (sperre.fehler() != Dateifehler::keiner)
-        return fehlgeschlagen(sperre.fehler(), false);
+        return fehlgeschlagen(sperre.fehler(), Vorgang::speichern, sperre.datei());
     // Never write what was not read: a file that exists but cannot be read keeps its counts.
-    const Dateiinhalt alt = datei_lesen(pfad);
+    const Dateiinhalt alt = datei_lesen(fund.ort);
     if (alt.fehler != Dateifehler::keiner)
-        return fehlgeschlagen(alt.fehler, true);
-    if (alt.vorhanden)
-        gelesen_ = statistik_lesen(alt.bytes);
-    else
-        gelesen_ = {};
+        return fehlgeschlagen(alt.fehler, Vorgang::lesen, fund.datei);
+    std::optional<Zaehlerstaende> basis = verstanden(alt);
+    std::optional<struct stat> bisher = alt.merkmale;
+    Speicherergebnis ergebnis;
+    if (!basis) {
+        // Never destroy what was not understood: it keeps every byte under a name that says so.
+        const Beiseitegelegt beiseite = beiseitelegen(fund.ort, *alt.merkmale);
+        if (beiseite.fehler != Dateifehler::keiner)
+            return fehlgeschlagen(beiseite.fehler, Vorgang::speichern, fund.datei);
+        ergebnis.aufbewahrt = fund.ort.anzeige(beiseite.name);
+        basis = Zaehlerstaende{};
+        bisher.reset();
+    }
+    gelesen_ = *basis;
+    datei_gelesen_ = true;
     const Zaehlerstaende neu = angewandt(gelesen_);
-    const Dateifehler fehler = datei_ersetzen(pfad, statistik_schreiben(neu), alt.merkmale);
-    if (fehler != Dateifehler::keiner)
-        return fehlgeschlagen(fehler, false);
+    const Dateifehler fehler = datei_ersetzen(fund.ort, statistik_schreiben(neu), bisher, alt.merkmale);
+    if (fehler != Dateifehler::keiner) {
+        Speicherergebnis fehlschlag = fehlgeschlagen(fehler, Vorgang::speichern, fund.datei);
+        fehlschlag.aufbewahrt = ergebnis.aufbewahrt;
+        return fehlschlag;
+    }
     gelesen_ = neu;
     offen_ = {};
     anzeige_berechnen();
-    return {};
+    return ergebnis;
 }
 
 Zaehlerstaende Statistik::angewandt(const Zaehlerstaende& basis) const
@@ -105,12 +148,14 @@ Zaehlerstaende Statistik::angewandt(const Zaehlerstaende& basis) const
     return z;
 }
 
-void Statistik::anzeige_berechnen() { angezeigt_ = angewandt(gelesen_); }
+void Statistik::anzeige_berechnen() { angezeigt_ = angewandt(datei_gelesen_ ? gelesen_ : Zaehlerstaende{}); }
 
-Speicherergebnis Statistik::fehlgeschlagen(Dateifehler fehler, bool beim_lesen)
+Speicherergebnis Statistik::fehlgeschlagen(Dateifehler fehler, Vorgang vorgang, const QString& datei)
 {
+    if (vorgang == Vorgang::lesen)
+        datei_gelesen_ = false;
     anzeige_berechnen();
-    return {fehler, beim_lesen, vorgemerkt()};
+    return {fehler, vorgang, datei, vorgemerkt(), {}};
 }
 
 } // namespace taku

@@ -12,34 +12,55 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 
 namespace taku {
 
 inline const QString statistik_dateiname = QStringLiteral("TAKU_.dat");
 
+// The operation a failure spoiled.
+enum class Vorgang { speichern, lesen, loeschen };
+
 struct Speicherergebnis {
     Dateifehler fehler = Dateifehler::keiner;
-    bool beim_lesen = false;  // the file could not be read, so nothing was written
-    bool vorgemerkt = false;  // reported games wait to be written
-    bool nicht_geloescht = false; // "Löschen" failed and was dropped
+    Vorgang vorgang = Vorgang::speichern;
+    QString datei;           // the file that is wrong: "die Sperrdatei TAKU_.dat.lock"
+    bool vorgemerkt = false; // reported games wait to be written
+    QString aufbewahrt;      // a file that could not be understood was kept under this name
 
     explicit operator bool() const { return fehler == Dateifehler::keiner; }
+    // Something the player must be told: a failure, or a file kept aside.
+    bool melden() const { return !*this || !aufbewahrt.isEmpty(); }
     QString grund() const { return fehlertext(fehler); }
-    // "Die Statistik konnte nicht gespeichert werden: kein Speicherplatz mehr." and the like.
+    // "Die Statistik konnte nicht gespeichert werden. Für die Statistikdatei TAKU_.dat ist kein
+    // Speicherplatz mehr frei. Bitte Platz schaffen." and the like; empty without a failure.
     QString ursache() const;
-    // The short German warning the windows show: the cause, and that waiting games stay kept.
+    // What the windows show: the cause, a file kept aside, and that waiting games stay kept.
     QString warnung() const;
 };
 
 class Statistik {
 public:
+    // Games counted but not yet in the file.
+    struct Vormerkung {
+        bool geloescht = false; // clear before adding
+        std::int64_t gewonnen = 0;
+        std::int64_t verloren = 0;
+    };
+
     // The file is looked up in ordner at every access; with no folder given, in the process's
     // current folder, so a folder renamed while TAKU runs still holds its file.
     explicit Statistik(QString ordner = {});
 
+    // Who passes the time while another TAKU holds the lock (a short sleep between tries unless
+    // set; it must outlive this), and for how long at most.
+    void warten_mit(Warten& warten) { warten_ = &warten; }
+    void wartegrenze_setzen(std::chrono::milliseconds grenze) { wartegrenze_ = grenze; }
+
     // Reads the counters; creates the file with three zeros when there is none. Games that
-    // could not be saved before are written now.
+    // could not be saved before are written now. A file that holds no three whole numbers is
+    // never overwritten: it is kept aside, named in the result, and a fresh one begun.
     Speicherergebnis statistik_laden();
     // The exit command: writes what waits, or creates a missing file. With nothing waiting, a
     // file that exists is left exactly as it is; every game in it was saved when it was reported.
@@ -57,27 +78,28 @@ public:
     std::int64_t verlorene_partien() const { return angezeigt_[1]; }
     // Always won + lost.
     std::int64_t gesamte_partien() const { return angezeigt_[2]; }
+    // False while the file could not be read: then the counts above are only the games waiting.
+    bool datei_gelesen() const { return datei_gelesen_; }
     // Something waits to be written.
     bool vorgemerkt() const;
+    const Vormerkung& offen() const { return offen_; }
 
     QString dateipfad() const;
 
 private:
-    struct Vormerkung {
-        bool geloescht = false; // clear before adding
-        std::int64_t gewonnen = 0;
-        std::int64_t verloren = 0;
-    };
-
     Speicherergebnis transaktion();
     Zaehlerstaende angewandt(const Zaehlerstaende& basis) const;
     void anzeige_berechnen();
-    Speicherergebnis fehlgeschlagen(Dateifehler fehler, bool beim_lesen);
+    Speicherergebnis fehlgeschlagen(Dateifehler fehler, Vorgang vorgang, const QString& datei);
 
     QString ordner_;
     Zaehlerstaende gelesen_{};
+    bool datei_gelesen_ = false;
     Vormerkung offen_;
     Zaehlerstaende angezeigt_{};
+    Schlafen schlafen_;
+    Warten* warten_ = &schlafen_;
+    std::chrono::milliseconds wartegrenze_{5000};
 };
 
 } // namespace taku

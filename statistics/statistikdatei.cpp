@@ -11,12 +11,14 @@ namespace {
 
 bool ist_blank(char c) { return c == ' ' || c == '\t'; }
 
-std::int64_t ganzzahl(std::string_view feld)
+std::optional<std::int64_t> ganzzahl(std::string_view feld)
 {
     while (!feld.empty() && ist_blank(feld.front()))
         feld.remove_prefix(1);
     while (!feld.empty() && ist_blank(feld.back()))
         feld.remove_suffix(1);
+    if (feld.empty())
+        return 0;
     // from_chars takes a minus sign but no plus sign; "+-1" must stay invalid.
     if (feld.size() > 1 && feld.front() == '+' && feld[1] != '-')
         feld.remove_prefix(1);
@@ -24,7 +26,7 @@ std::int64_t ganzzahl(std::string_view feld)
     std::int64_t wert = 0;
     const auto [ende, fehler] = std::from_chars(feld.data(), feld.data() + feld.size(), wert);
     if (fehler != std::errc() || ende != feld.data() + feld.size())
-        return 0;
+        return std::nullopt;
     return wert;
 }
 
@@ -37,25 +39,52 @@ std::size_t zeilenende_laenge(std::string_view ab)
     return 1;
 }
 
+// UTF-16 as some editors save it: decoded when every character is one of ASCII, which is all
+// a statistics file can hold; anything else stays unreadable.
+std::optional<std::string> utf16_entziffert(std::string_view inhalt)
+{
+    const bool little_endian = inhalt.starts_with("\xFF\xFE");
+    if (!little_endian && !inhalt.starts_with("\xFE\xFF"))
+        return std::string(inhalt);
+    if (inhalt.size() % 2 != 0)
+        return std::nullopt;
+    std::string text;
+    for (std::size_t i = 2; i < inhalt.size(); i += 2) {
+        const char niedrig = little_endian ? inhalt[i] : inhalt[i + 1];
+        const char hoch = little_endian ? inhalt[i + 1] : inhalt[i];
+        if (hoch != 0 || static_cast<unsigned char>(niedrig) >= 0x80)
+            return std::nullopt;
+        text += niedrig;
+    }
+    return text;
+}
+
 } // namespace
 
-Zaehlerstaende statistik_lesen(std::string_view inhalt)
+std::optional<Zaehlerstaende> statistik_lesen(std::string_view rohinhalt)
 {
-    Zaehlerstaende zaehler{};
+    const std::optional<std::string> entziffert = utf16_entziffert(rohinhalt);
+    if (!entziffert)
+        return std::nullopt;
+    std::string_view inhalt = *entziffert;
     // Editors that save UTF-8 may put a byte order mark first.
-    std::size_t pos = inhalt.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    if (inhalt.starts_with("\xEF\xBB\xBF"))
+        inhalt.remove_prefix(3);
+
+    Zaehlerstaende zaehler{};
+    std::size_t pos = 0;
     for (auto& z : zaehler) {
         if (pos >= inhalt.size())
             break;
-        const std::size_t ende = inhalt.find_first_of("\r\n,", pos);
-        if (ende == std::string_view::npos) {
-            z = ganzzahl(inhalt.substr(pos));
-            pos = inhalt.size();
-            break;
-        }
-        z = ganzzahl(inhalt.substr(pos, ende - pos));
-        pos = ende + zeilenende_laenge(inhalt.substr(ende));
+        const std::size_t ende = std::min(inhalt.find_first_of("\r\n,", pos), inhalt.size());
+        const std::optional<std::int64_t> wert = ganzzahl(inhalt.substr(pos, ende - pos));
+        if (!wert)
+            return std::nullopt;
+        z = *wert;
+        pos = ende < inhalt.size() ? ende + zeilenende_laenge(inhalt.substr(ende)) : ende;
     }
+    if (pos < inhalt.size() && inhalt.find_first_not_of(" \t\r\n,", pos) != std::string_view::npos)
+        return std::nullopt;
     return zaehler;
 }
 

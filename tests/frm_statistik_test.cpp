@@ -235,6 +235,38 @@ TEST_F(FrmStatistikTest, Loeschen_WritesZerosAtOnceAndEmptiesTheChart)
     EXPECT_EQ(test::pixel_zaehlen(b, bild_hintergrund), b.width() * b.height());
 }
 
+TEST_F(FrmStatistikTest, AFileThatCannotBeRead_IsSaidSoInsteadOfShowingThisRunsGamesAsTotals)
+{
+    const QString pfad = QDir(ordner.path()).filePath(statistik_dateiname);
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(statistik_dateiname));
+    haupt->cmd_gewonnen_Click();
+    frm_Statistik* s = offenes_fenster();
+    if (!s) { // the warning stands above it
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<frm_Statistik*>(w))
+                s = f;
+    }
+    ASSERT_NE(s, nullptr);
+    for (QLabel* l : s->lbl_Anzahl)
+        EXPECT_EQ(l->text(), " ?");
+    EXPECT_EQ(s->Bild->accessibleDescription(), "Statistikdatei nicht lesbar");
+    const QImage b = s->Bild->grab().toImage();
+    EXPECT_LT(test::pixel_zaehlen(b, bild_hintergrund), b.width() * b.height() - 100) << "the chart says it in words";
+    EXPECT_EQ(test::pixel_zaehlen(b, tabelle::rot), 0) << "and draws no bars";
+
+    // Readable again, the next report shows the file and this run's game.
+    ASSERT_TRUE(QDir(ordner.path()).rmdir(statistik_dateiname));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("3\r\n1\r\n4\r\n");
+    f.close();
+    s->cmd_OK_Click();
+    haupt->cmd_verloren_Click();
+    EXPECT_EQ(datei(), "4\r\n2\r\n6\r\n");
+    EXPECT_EQ(s->lbl_Anzahl[2]->text(), " 6");
+}
+
 TEST_F(FrmStatistikTest, EnterAndEscape_PressNothing)
 {
     frm_Statistik* s = zeigen(2, 1);

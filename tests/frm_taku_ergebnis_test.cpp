@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reporting games and leaving: the statistics window, failed saves and their warnings, the
 // exit command and closing through the window system.
+#include "fremde_sperre.h"
 #include "hauptfenster.h"
 #include "qstring_ausgabe.h"
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
 
 namespace taku {
 namespace {
@@ -45,8 +50,9 @@ TEST_F(FrmTakuTest, AFailedSave_WarnsInGermanAboveTheStatisticsWindowAndKeepsThe
     auto* warnung = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(warnung, nullptr) << "the warning is the topmost modal window";
     EXPECT_EQ(warnung->parentWidget()->windowTitle(), "Statistik");
-    EXPECT_EQ(warnung->text(), "Die Statistik konnte nicht gespeichert werden: Ordner nicht gefunden. Nicht gespeicherte Ergebnisse bleiben "
-                               "vorgemerkt und werden beim nächsten Speichern nachgetragen.");
+    EXPECT_EQ(warnung->text(), "Die Statistik konnte nicht gespeichert werden. Der Ordner für die Statistikdatei " + ordner.path() +
+                                   "/fehlt/auch/TAKU_.dat fehlt. Bitte den Ordner anlegen oder TAKU in einem anderen Ordner starten. "
+                                   "Nicht gespeicherte Ergebnisse bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.");
     EXPECT_EQ(fenster->statistik().gewonnene_partien(), 1) << "the count stands in memory";
     int boxen = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -59,6 +65,65 @@ TEST_F(FrmTakuTest, AFailedSave_WarnsInGermanAboveTheStatisticsWindowAndKeepsThe
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(beobachtet.isNull() || !beobachtet->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Statistik");
+}
+
+TEST_F(FrmTakuTest, WaitingForAnotherTaku_KeepsTheWindowAliveAndANoticeLetsThePlayerStop)
+{
+    fenster->statistik().wartegrenze_setzen(std::chrono::hours(1));
+    test::FremdeSperre andere(QDir(ordner.path()).filePath(statistik_dateiname));
+    int zeitgeber = 0;
+    QTimer::singleShot(0, fenster.get(), [&] { ++zeitgeber; });
+    QString hinweis;
+    // Looks for the notice from inside the wait and presses its button.
+    std::function<void()> pruefen = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, fenster.get(), pruefen);
+            return;
+        }
+        hinweis = box->text();
+        ASSERT_EQ(box->buttons().size(), 1);
+        EXPECT_EQ(box->buttons()[0]->text(), "Nicht mehr warten");
+        QTest::mouseClick(box->buttons()[0], Qt::LeftButton);
+    };
+    QTimer::singleShot(10, fenster.get(), pruefen);
+    const auto beginn = std::chrono::steady_clock::now();
+    klick(fenster->cmd_gewonnen);
+    EXPECT_GE(std::chrono::steady_clock::now() - beginn, Warteanzeige::hinweis_ab) << "no notice for a short wait";
+    EXPECT_EQ(zeitgeber, 1) << "events ran during the wait";
+    EXPECT_EQ(hinweis, "Wartet auf ein anderes TAKU …");
+    EXPECT_EQ(fenster->statistik().offen().gewonnen, 1) << "the game waits";
+    EXPECT_EQ(datei(), "0\r\n0\r\n0\r\n");
+    QCoreApplication::processEvents();
+    auto* warnung = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(warnung, nullptr);
+    EXPECT_TRUE(warnung->text().contains("ist gerade von einem anderen TAKU gesperrt.")) << warnung->text().toStdString();
+
+    // Released, the next report writes both games, in the order they were made.
+    andere.freigeben();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != fenster.get())
+            w->close();
+    fenster->cmd_verloren_Click();
+    EXPECT_EQ(datei(), "1\r\n1\r\n2\r\n");
+}
+
+TEST_F(FrmTakuTest, TheSessionEndingDuringAWait_StopsItAndNamesWhatWaitsOnStandardError)
+{
+    fenster->statistik().wartegrenze_setzen(std::chrono::hours(1));
+    test::FremdeSperre andere(QDir(ordner.path()).filePath(statistik_dateiname));
+    QTimer::singleShot(50, fenster.get(), [this] { fenster->sitzung_beenden(); });
+    testing::internal::CaptureStderr();
+    fenster->cmd_gewonnen_Click(); // returns once the signal has ended the wait
+    QCoreApplication::processEvents();
+    const std::string ausgabe = testing::internal::GetCapturedStderr();
+    const std::string fehlerausgabe = ausgabe.substr(std::min(ausgabe.find("TAKU:"), ausgabe.size())); // after Qt's own remarks
+    EXPECT_EQ(fehlerausgabe, "TAKU: nicht gespeichert: 1 gewonnen, 0 verloren. Die Statistik konnte nicht gespeichert werden. Die "
+                             "Statistikdatei " + QDir(ordner.path()).filePath(statistik_dateiname).toStdString() +
+                                 " ist gerade von einem anderen TAKU gesperrt. Sollte es hängen, bitte jenes TAKU beenden.\n");
+    EXPECT_FALSE(fenster->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << "nothing left open: " << w->windowTitle().toStdString();
 }
 
 TEST_F(FrmTakuTest, Beenden_WithAGameThatCannotBeSaved_AsksBeforeLosingIt)

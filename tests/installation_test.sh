@@ -17,7 +17,23 @@ desktop-file-validate "$QUELLE/data/taku.desktop" || fehler "desktop entry"
 appstreamcli validate --no-net "$QUELLE/data/org.example.Taku.metainfo.xml" || fehler "metainfo"
 MELDUNGEN="$(groff -man -ww -z "$QUELLE/data/taku.6" 2>&1)"
 [[ -z "$MELDUNGEN" ]] || fehler "the manual page: $MELDUNGEN"
-(cd "$QUELLE" && reuse lint >"$ARBEIT/reuse.txt" 2>&1) || fehler "reuse lint: $(tail -20 "$ARBEIT/reuse.txt")"
+# Licences of the tracked tree alone, never of a build inside it: git's list where there is git,
+# else the tree less what .gitignore names.
+BAUM="$ARBEIT/baum"
+mkdir -p "$BAUM"
+if command -v git >/dev/null && git -C "$QUELLE" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$QUELLE" && git ls-files -z | tar --null --ignore-failed-read -T - -cf -) | tar -C "$BAUM" -xf -
+else
+    AUSSCHLUSS=(--exclude-vcs)
+    while IFS= read -r muster || [[ -n "$muster" ]]; do
+        [[ -z "$muster" || "$muster" == \#* ]] && continue
+        muster="${muster%/}"
+        if [[ "$muster" == /* ]]; then AUSSCHLUSS+=("--exclude=.$muster"); else AUSSCHLUSS+=("--exclude=$muster"); fi
+    done <"$QUELLE/.gitignore"
+    tar -C "$QUELLE" "${AUSSCHLUSS[@]}" -cf - . | tar -C "$BAUM" -xf -
+fi
+[[ -f "$BAUM/CMakeLists.txt" && ! -e "$BAUM/build" ]] || fehler "the tree for reuse lint"
+(cd "$BAUM" && reuse lint >"$ARBEIT/reuse.txt" 2>&1) || fehler "reuse lint: $(tail -20 "$ARBEIT/reuse.txt")"
 
 ERWARTET=(
     games/taku

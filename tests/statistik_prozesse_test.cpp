@@ -2,15 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics store across processes: several TAKU in one folder, another user, a disk that
 // fails to read. Each child is tests/hilfsprogramme/statistik_kind.
+#include "qstring_ausgabe.h"
+#include "statistikdatei.h"
 #include "statistikordner.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 
+#include <optional>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+using taku::statistik_lesen;
+using taku::Zaehlerstaende;
 
 class StatistikProzesseTest : public taku::test::StatistikOrdner {
 protected:
@@ -33,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(StatistikProzesseTest, ThreeTakuInOneFolder_TheFileHoldsEveryReportedGame)
+TEST_F(StatistikProzesseTest, ThreeTakuInOneFolder_EveryReportedGameIsInTheFileOrStillWaiting)
 {
     constexpr int runden = 300;
     QStringList befehle{ordner.path(), "l"};
@@ -48,11 +57,52 @@ TEST_F(StatistikProzesseTest, ThreeTakuInOneFolder_TheFileHoldsEveryReportedGame
         ausfuehren({ordner.path(), "l", "s"});
     ASSERT_TRUE(erster.waitForFinished(120000));
     ASSERT_TRUE(zweiter.waitForFinished(120000));
+    // On a loaded machine a waiter may run out of time; then its games wait. None may be lost.
+    Zaehlerstaende wartend{};
     for (QProcess* p : {&erster, &zweiter}) {
         const QStringList zeilen = QString::fromUtf8(p->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        EXPECT_EQ(zeilen.count("ok"), 2 * runden + 2) << "every transaction succeeded";
+        ASSERT_EQ(zeilen.size(), 2 * runden + 4);
+        for (int i = 0; i < 2 * runden + 2; ++i)
+            EXPECT_TRUE(zeilen[i] == "ok" || zeilen[i].contains("gerade von einem anderen TAKU gesperrt")) << zeilen[i].toStdString();
+        const QStringList offen = zeilen.last().split(' ');
+        wartend[0] += offen[0].toLongLong();
+        wartend[1] += offen[1].toLongLong();
     }
-    EXPECT_EQ(inhalt(), "600\r\n600\r\n1200\r\n");
+    const std::optional<Zaehlerstaende> datei = statistik_lesen(inhalt().toStdString());
+    ASSERT_TRUE(datei);
+    EXPECT_EQ((*datei)[0] + wartend[0], 600);
+    EXPECT_EQ((*datei)[1] + wartend[1], 600);
+    EXPECT_EQ((*datei)[2], (*datei)[0] + (*datei)[1]);
+}
+
+TEST_F(StatistikProzesseTest, TheStoreResolvesNoLinkItself)
+{
+    // spiel/TAKU_.dat -> ../ziel/TAKU_.dat: the kernel follows it; the store never reads it.
+    QDir wurzel(ordner.path());
+    ASSERT_TRUE(wurzel.mkpath("spiel"));
+    ASSERT_TRUE(wurzel.mkpath("ziel"));
+    ASSERT_EQ(symlink("../ziel/TAKU_.dat", ordner.filePath("spiel/TAKU_.dat").toLocal8Bit().constData()), 0);
+    const QString protokoll = ordner.filePath("aufloesungen.txt");
+    const QStringList zeilen = ausfuehren({ordner.filePath("spiel"), "l", "g", "v", "g", "s"},
+                                          {"LD_PRELOAD=" TAKU_AUFLOESUNG_SHIM, "TAKU_AUFLOESUNG_PROTOKOLL=" + protokoll,
+                                           "TAKU_AUFLOESUNG_ORDNER=" + ordner.path(), "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
+    EXPECT_EQ(zeilen.mid(0, 5), QStringList(5, "ok"));
+    QFile ziel(ordner.filePath("ziel/TAKU_.dat"));
+    ASSERT_TRUE(ziel.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ziel.readAll(), "2\r\n1\r\n3\r\n");
+    QFile gesehen(protokoll);
+    EXPECT_TRUE(!gesehen.exists() || (gesehen.open(QIODevice::ReadOnly) && gesehen.readAll().isEmpty()))
+        << "links resolved by the store: " << (gesehen.open(QIODevice::ReadOnly), gesehen.readAll().toStdString());
+    // The shim does see what it is looking for, or its silence would prove nothing.
+    ASSERT_TRUE(QFile::remove(protokoll) || !QFile::exists(protokoll));
+    QProcess probe;
+    starten(probe, {"--aufloesen", ordner.filePath("spiel/TAKU_.dat")},
+            {"LD_PRELOAD=" TAKU_AUFLOESUNG_SHIM, "TAKU_AUFLOESUNG_PROTOKOLL=" + protokoll, "TAKU_AUFLOESUNG_ORDNER=" + ordner.path(),
+             "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    QFile probe_protokoll(protokoll);
+    ASSERT_TRUE(probe_protokoll.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(probe_protokoll.readAll().contains("realpath")) << "the shim saw the probe's realpath";
 }
 
 TEST_F(StatistikProzesseTest, AFileThatCannotBeRead_IsNeverWrittenAndTheGamesWait)
@@ -64,29 +114,30 @@ TEST_F(StatistikProzesseTest, AFileThatCannotBeRead_IsNeverWrittenAndTheGamesWai
         QStringList vorne;   // arguments before the folder
         QStringList umgebung;
         mode_t rechte;
-        QString grund;
+        QString befund; // %1: the file
     };
     const Fall faelle[] = {
-        {"write-only for an ordinary user", {"--als-niemand"}, {}, 0222, "keine Berechtigung"},
-        {"no rights at all", {"--als-niemand"}, {}, 0000, "keine Berechtigung"},
+        {"write-only for an ordinary user", {"--als-niemand"}, {}, 0222, "Keine Berechtigung für die Statistikdatei %1. Bitte die Zugriffsrechte prüfen."},
+        {"no rights at all", {"--als-niemand"}, {}, 0000, "Keine Berechtigung für die Statistikdatei %1. Bitte die Zugriffsrechte prüfen."},
         {"a read error after the open",
          {},
          {"LD_PRELOAD=" TAKU_LESEFEHLER_SHIM, "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"},
          0666,
-         "Lesefehler"},
+         "Die Statistikdatei %1 kann wegen eines Lesefehlers nicht gelesen werden. Bitte den Datenträger prüfen."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel);
         ASSERT_EQ(chmod(pfad().toLocal8Bit().constData(), f.rechte), 0);
         // Start, win, a new game, clear, win, exit.
         const QStringList zeilen = ausfuehren(f.vorne + QStringList{ordner.path(), "l", "g", "l", "x", "g", "s"}, f.umgebung);
-        ASSERT_EQ(zeilen.size(), 7);
-        EXPECT_EQ(zeilen[0], "Die Statistik konnte nicht gelesen werden: " + f.grund + ". Die Datei bleibt, wie sie ist.");
+        ASSERT_EQ(zeilen.size(), 8);
+        const QString befund = f.befund.arg(pfad());
+        EXPECT_EQ(zeilen[0], "Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist. " + befund);
         for (int i : {1, 2, 4, 5})
-            EXPECT_TRUE(zeilen[i].startsWith("Die Statistik konnte nicht gelesen werden: " + f.grund + ".")) << zeilen[i].toStdString();
+            EXPECT_TRUE(zeilen[i].startsWith("Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist. " + befund)) << zeilen[i].toStdString();
         EXPECT_TRUE(zeilen[1].endsWith("bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.")) << zeilen[1].toStdString();
-        EXPECT_TRUE(zeilen[3].startsWith("Die Statistik konnte nicht gelöscht werden: " + f.grund + ".")) << zeilen[3].toStdString();
-        EXPECT_EQ(zeilen[6], "2 0 2") << "the clear dropped, both games waiting and shown";
+        EXPECT_TRUE(zeilen[3].startsWith("Die Statistik konnte nicht gelöscht werden. " + befund)) << zeilen[3].toStdString();
+        EXPECT_EQ(zeilen[7], "2 0") << "the clear dropped, both games waiting";
         ASSERT_EQ(chmod(pfad().toLocal8Bit().constData(), 0644), 0);
         EXPECT_EQ(inhalt(), "50\r\n30\r\n80\r\n");
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics store on disk: creation, loading, write-through counting, clearing, and every
 // way a file can fail without a count being lost.
+#include "fremde_sperre.h"
 #include "qstring_ausgabe.h"
 #include "statistik.h"
 #include "statistikordner.h"
@@ -13,8 +14,11 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <thread>
+#include <vector>
 #include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -37,18 +41,69 @@ TEST_F(StatistikTest, FirstStart_CreatesTheFileWithThreeZeros)
     EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{0, 0, 0}));
 }
 
-TEST_F(StatistikTest, LoadsTheCountersShowsTheirSumAndLeavesABadFileAsItIs)
+TEST_F(StatistikTest, LoadsTheCountersShowsTheirSumAndLeavesTheFileAsItIs)
 {
-    schreibe("3\r\n1\r\n9\r\n");
+    const QByteArray eigenwillig(" 3,1\r\n9");
+    schreibe(eigenwillig);
+    Statistik s(ordner.path());
+    EXPECT_FALSE(s.statistik_laden().melden());
+    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{3, 1, 4})) << "the total shown is always the sum";
+    EXPECT_EQ(inhalt(), eigenwillig) << "loading never rewrites a file it understands";
+}
+
+// Bytes that are not three whole numbers are never overwritten: they move aside whole, the
+// warning names where, and counting begins anew.
+TEST_F(StatistikTest, AFileThatIsNotThreeNumbers_IsKeptAsideByteForByteAndAFreshOneBegun)
+{
+    using namespace std::string_literals;
+    const QByteArray faelle[] = {
+        "9223372036854775808\r\n0\r\n1\r\n",
+        "123456789012345678901234567890\r\n1\r\n1\r\n",
+        "zwoelf\r\n0\r\n12\r\n",
+        "2.5\r\n1\r\n3\r\n",
+        "0x10\r\n0\r\n16\r\n",
+        QByteArray::fromStdString("1\0" "2\r\n0\r\n12\r\n"s),
+        QByteArray(70000, '0') + "5\r\n1\r\n6\r\n", // too long to be a statistics file
+    };
+    for (const QByteArray& bytes : faelle) {
+        SCOPED_TRACE(bytes.left(40).toStdString());
+        const QString aufbewahrt = pfad() + ".unlesbar";
+        QFile::remove(aufbewahrt);
+        schreibe(bytes);
+        Statistik s(ordner.path());
+        const Speicherergebnis geladen = s.statistik_laden();
+        EXPECT_TRUE(geladen);
+        EXPECT_EQ(geladen.aufbewahrt, aufbewahrt);
+        EXPECT_EQ(geladen.warnung(), "Die Statistikdatei enthielt keine lesbare Statistik. Sie ist unverändert als " + aufbewahrt +
+                                         " aufbewahrt; die Statistik beginnt neu.");
+        EXPECT_EQ(inhalt(), "0\r\n0\r\n0\r\n");
+        QFile alt(aufbewahrt);
+        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+        EXPECT_EQ(alt.readAll(), bytes);
+        EXPECT_TRUE(s.gewonnen());
+        EXPECT_EQ(inhalt(), "1\r\n0\r\n1\r\n");
+    }
+
+    // A second unreadable file takes the next free name; the first stays as it was.
+    schreibe("kaputt");
     Statistik s(ordner.path());
     s.statistik_laden();
-    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{3, 1, 4})) << "the total shown is always the sum";
+    EXPECT_TRUE(s.verloren());
+    EXPECT_EQ(inhalt(), "0\r\n1\r\n1\r\n");
+    QFile zweites(pfad() + ".unlesbar.2");
+    ASSERT_TRUE(zweites.open(QIODevice::ReadOnly));
+    EXPECT_EQ(zweites.readAll(), "kaputt");
+}
 
-    const QByteArray kaputt("\x01zwei\r\n7");
-    schreibe(kaputt);
+TEST_F(StatistikTest, UTF16WithItsMark_IsReadAndWrittenBackAsTheUsualText)
+{
+    using namespace std::string_literals;
+    schreibe(QByteArray::fromStdString("\xFF\xFE" "4\0\r\0\n\0" "3\0\r\0\n\0" "7\0\r\0\n\0"s));
+    Statistik s(ordner.path());
     s.statistik_laden();
-    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{0, 7, 7}));
-    EXPECT_EQ(inhalt(), kaputt) << "loading never rewrites the file";
+    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{4, 3, 7}));
+    EXPECT_TRUE(s.gewonnen());
+    EXPECT_EQ(inhalt(), "5\r\n3\r\n8\r\n");
 }
 
 TEST_F(StatistikTest, EveryReportedGameIsSavedAtOnceAndSurvivesAReload)
@@ -79,7 +134,7 @@ TEST_F(StatistikTest, Loeschen_WritesThreeZerosAtOnce)
 
 TEST_F(StatistikTest, TheExitCommand_WithNothingWaiting_LeavesTheFileByteForByte)
 {
-    const QByteArray eigenwillig("7\r\n2\r\n99\r\n\x01");
+    const QByteArray eigenwillig("7\r\n2\r\n99\r\n\r\n");
     schreibe(eigenwillig);
     Statistik s(ordner.path());
     s.statistik_laden();
@@ -99,8 +154,12 @@ TEST_F(StatistikTest, AFailedClear_IsDroppedNotKeptToEraseLaterGames)
     ASSERT_TRUE(QDir(ordner.path()).mkdir(statistik_dateiname));
     s.gewonnen(); // waits
     const Speicherergebnis ergebnis = s.statistik_loeschen();
-    EXPECT_TRUE(ergebnis.warnung().startsWith("Die Statistik konnte nicht gelöscht werden: keine normale Datei.")) << ergebnis.warnung().toStdString();
-    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{8, 3, 11})) << "the clear is gone, the game still waits";
+    EXPECT_EQ(ergebnis.warnung(), "Die Statistik konnte nicht gelöscht werden. Die Statistikdatei " + pfad() +
+                                      " ist keine normale Datei. Bitte entfernen oder umbenennen. Nicht gespeicherte Ergebnisse "
+                                      "bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.");
+    EXPECT_FALSE(s.offen().geloescht) << "the clear is gone";
+    EXPECT_EQ(s.offen().gewonnen, 1) << "the game still waits";
+    EXPECT_FALSE(s.datei_gelesen()) << "what is shown is no statistics";
     ASSERT_TRUE(QDir(ordner.path()).rmdir(statistik_dateiname));
     schreibe("9\r\n3\r\n12\r\n"); // another TAKU's games meanwhile
     EXPECT_TRUE(s.statistik_laden());
@@ -114,6 +173,7 @@ TEST_F(StatistikTest, ASymlinkedFile_IsLockedBesideItsTarget)
     const QString ziel = ordner.filePath("ziel/TAKU_.dat");
     ASSERT_TRUE(QFile::link(ziel, ordner.filePath("spiel/TAKU_.dat")));
     Statistik s(ordner.filePath("spiel"));
+    s.wartegrenze_setzen(std::chrono::milliseconds(20));
     EXPECT_TRUE(s.statistik_laden());
     {
         QLockFile anderer(ziel + ".lock");
@@ -155,20 +215,18 @@ TEST_F(StatistikTest, ARelativeLinkBehindALinkedFolder_IsFollowedAsTheSystemDoes
     EXPECT_FALSE(QFileInfo::exists(ordner.filePath("gemeinsam/TAKU_.dat"))) << "no second file";
 }
 
-TEST_F(StatistikTest, ALockThatIsNoRegularFile_FailsAtOnceWithTheReason)
+TEST_F(StatistikTest, ALockThatIsNoRegularFile_FailsAtOnceNamingTheLockFile)
 {
     const std::string sperre = (pfad() + ".lock").toStdString();
     struct Fall {
         const char* titel;
         std::function<bool()> anlegen;
-        const char* grund;
     };
     const Fall faelle[] = {
-        {"FIFO", [&] { return mkfifo(sperre.c_str(), 0600) == 0; }, "keine normale Datei"},
-        {"folder", [&] { return mkdir(sperre.c_str(), 0700) == 0; }, "keine normale Datei"},
-        {"symlink to an endless device", [&] { return symlink("/dev/zero", sperre.c_str()) == 0; }, "keine normale Datei"},
-        // Read when a stale lock is cleared.
-        {"FIFO beside a stale lock", [&] { return mkfifo((sperre + ".rmlock").c_str(), 0600) == 0; }, "keine normale Datei"},
+        {"FIFO", [&] { return mkfifo(sperre.c_str(), 0600) == 0; }},
+        {"folder", [&] { return mkdir(sperre.c_str(), 0700) == 0; }},
+        {"symlink to an endless device", [&] { return symlink("/dev/zero", sperre.c_str()) == 0; }},
+        {"symlink to a regular file", [&] { return symlink(pfad().toStdString().c_str(), sperre.c_str()) == 0; }},
     };
     schreibe("1\r\n0\r\n1\r\n");
     for (const Fall& f : faelle) {
@@ -176,12 +234,172 @@ TEST_F(StatistikTest, ALockThatIsNoRegularFile_FailsAtOnceWithTheReason)
         ASSERT_TRUE(f.anlegen());
         Statistik s(ordner.path());
         s.statistik_laden();
-        EXPECT_EQ(s.gewonnen().grund(), f.grund);
+        const Speicherergebnis ergebnis = s.gewonnen();
+        EXPECT_EQ(ergebnis.ursache(), "Die Statistik konnte nicht gespeichert werden. Die Sperrdatei " + pfad() +
+                                          ".lock ist keine normale Datei. Bitte entfernen oder umbenennen.");
         EXPECT_EQ(inhalt(), "1\r\n0\r\n1\r\n");
         std::remove(sperre.c_str());
         rmdir(sperre.c_str());
-        std::remove((sperre + ".rmlock").c_str());
     }
+}
+
+using test::FremdeSperre;
+
+// Notes every pause of a wait and, at the try a test names, does what it says.
+class Protokoll : public Warten {
+public:
+    bool weiter(std::chrono::milliseconds gewartet) override
+    {
+        pausen.push_back(gewartet);
+        if (bei_pause)
+            bei_pause(static_cast<int>(pausen.size()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return weiter_warten;
+    }
+    void vorbei() override { ++vorbei_gemeldet; }
+
+    std::function<void(int)> bei_pause;
+    bool weiter_warten = true;
+    std::vector<std::chrono::milliseconds> pausen;
+    int vorbei_gemeldet = 0;
+};
+
+TEST_F(StatistikTest, ALockReleasedDuringTheWait_IsTakenAndTheGameSaved)
+{
+    Statistik s(ordner.path());
+    Protokoll protokoll;
+    s.warten_mit(protokoll);
+    s.statistik_laden();
+    FremdeSperre andere(pfad());
+    protokoll.bei_pause = [&](int pause) {
+        if (pause == 3)
+            andere.freigeben();
+    };
+    EXPECT_TRUE(s.gewonnen());
+    EXPECT_EQ(inhalt(), "1\r\n0\r\n1\r\n");
+    EXPECT_EQ(protokoll.pausen.size(), 3u) << "taken at the first try after the release";
+    EXPECT_EQ(protokoll.vorbei_gemeldet, 1);
+    EXPECT_FALSE(QFileInfo::exists(pfad() + ".lock")) << "the lock file goes with the lock";
+}
+
+TEST_F(StatistikTest, TheWait_GivesUpAtItsBoundOrWhenStoppedAndTheGameWaits)
+{
+    schreibe("4\r\n4\r\n8\r\n");
+    Statistik s(ordner.path());
+    Protokoll protokoll;
+    s.warten_mit(protokoll);
+    s.statistik_laden();
+    FremdeSperre andere(pfad());
+
+    constexpr std::chrono::milliseconds grenze(60);
+    s.wartegrenze_setzen(grenze);
+    const auto beginn = std::chrono::steady_clock::now();
+    const Speicherergebnis ergebnis = s.gewonnen();
+    EXPECT_GE(std::chrono::steady_clock::now() - beginn, grenze) << "it waited that long";
+    EXPECT_EQ(ergebnis.ursache(), "Die Statistik konnte nicht gespeichert werden. Die Statistikdatei " + pfad() +
+                                      " ist gerade von einem anderen TAKU gesperrt. Sollte es hängen, bitte jenes TAKU beenden.");
+    EXPECT_TRUE(ergebnis.vorgemerkt);
+    ASSERT_GT(protokoll.pausen.size(), 1u);
+    EXPECT_LT(protokoll.pausen.back(), grenze);
+    EXPECT_EQ(protokoll.vorbei_gemeldet, 1);
+
+    // Stopped by whoever passes the time: at once, at its first pause.
+    protokoll.pausen.clear();
+    protokoll.weiter_warten = false;
+    s.wartegrenze_setzen(std::chrono::hours(1));
+    EXPECT_EQ(s.verloren().fehler, Dateifehler::gesperrt);
+    EXPECT_EQ(protokoll.pausen.size(), 1u);
+
+    andere.freigeben();
+    EXPECT_TRUE(s.statistik_laden());
+    EXPECT_EQ(inhalt(), "5\r\n5\r\n10\r\n") << "both waiting games written";
+}
+
+TEST_F(StatistikTest, AFifoSwappedInForTheLockDuringTheWait_IsNeverOpenedAndNamed)
+{
+    Statistik s(ordner.path());
+    Protokoll protokoll;
+    s.warten_mit(protokoll);
+    s.statistik_laden();
+    FremdeSperre andere(pfad());
+    const std::string sperre = (pfad() + ".lock").toStdString();
+    protokoll.bei_pause = [&](int pause) {
+        if (pause == 2) {
+            ASSERT_EQ(unlink(sperre.c_str()), 0);
+            ASSERT_EQ(mkfifo(sperre.c_str(), 0600), 0);
+        }
+    };
+    const Speicherergebnis ergebnis = s.gewonnen();
+    EXPECT_EQ(ergebnis.fehler, Dateifehler::keine_normale_datei);
+    EXPECT_TRUE(ergebnis.ursache().contains("Die Sperrdatei " + pfad() + ".lock ist keine normale Datei.")) << ergebnis.ursache().toStdString();
+    EXPECT_EQ(protokoll.pausen.size(), 2u);
+    EXPECT_TRUE(s.vorgemerkt());
+}
+
+// fs.protected_symlinks on for as long as this lives, where it can be; as it was afterwards.
+class GeschuetzteVerknuepfungen {
+public:
+    GeschuetzteVerknuepfungen() : vorher_(lesen())
+    {
+        if (vorher_ == "0")
+            schreiben("1");
+    }
+    ~GeschuetzteVerknuepfungen()
+    {
+        if (vorher_ == "0")
+            schreiben("0");
+    }
+    bool an() const { return lesen() == "1"; }
+
+private:
+    static QByteArray lesen()
+    {
+        QFile f(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+    }
+    static void schreiben(const QByteArray& wert)
+    {
+        QFile f(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(wert);
+    }
+    QByteArray vorher_;
+};
+
+TEST_F(StatistikTest, ALinkTheKernelRefuses_IsNotFollowedAndTheWarningSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user's link needs root to make and to follow";
+    const GeschuetzteVerknuepfungen schutz;
+    if (!schutz.an())
+        GTEST_SKIP() << "fs.protected_symlinks is 0 here and cannot be set";
+    // A shared sticky folder like /tmp; another user's link there to a file of root's.
+    const QString geteilt = ordner.filePath("geteilt");
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("geteilt"));
+    ASSERT_EQ(chmod(geteilt.toLocal8Bit().constData(), 01777), 0);
+    const QString opfer = ordner.filePath("opfer");
+    {
+        QFile f(opfer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("geheim\n");
+    }
+    const std::string verweis = (geteilt + "/TAKU_.dat").toStdString();
+    ASSERT_EQ(symlink(opfer.toLocal8Bit().constData(), verweis.c_str()), 0);
+    ASSERT_EQ(lchown(verweis.c_str(), 65534, 65534), 0);
+
+    Statistik s(geteilt);
+    const Speicherergebnis geladen = s.statistik_laden();
+    EXPECT_EQ(geladen.fehler, Dateifehler::verknuepfung_verweigert);
+    const Speicherergebnis gewonnen = s.gewonnen();
+    EXPECT_EQ(gewonnen.ursache(), "Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist. Die Statistikdatei " + geteilt +
+                                      "/TAKU_.dat ist eine Verknüpfung, über die das System den Zugriff verweigert. Bitte die "
+                                      "Verknüpfung entfernen oder die Rechte ihres Ziels prüfen.");
+    EXPECT_TRUE(gewonnen.vorgemerkt);
+    EXPECT_FALSE(s.statistik_loeschen());
+    QFile f(opfer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "geheim\n") << "the file behind the link untouched";
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"opfer"}) << "nothing made beside it";
 }
 
 TEST_F(StatistikTest, ADanglingSymlink_NamesTheMissingFolderOfItsTarget)
@@ -228,7 +446,9 @@ TEST_F(StatistikTest, SaveIntoAFolderThatCannotExist_IsReportedInGermanAndWrites
         const Speicherergebnis ergebnis = s.gewonnen();
         EXPECT_EQ(ergebnis.grund(), "Ordner nicht gefunden");
         EXPECT_TRUE(ergebnis.vorgemerkt);
-        EXPECT_TRUE(ergebnis.warnung().startsWith("Die Statistik konnte nicht gespeichert werden: Ordner nicht gefunden."));
+        EXPECT_TRUE(ergebnis.warnung().startsWith("Die Statistik konnte nicht gespeichert werden. Der Ordner für die Statistikdatei " + o +
+                                                  "/TAKU_.dat fehlt. Bitte den Ordner anlegen"))
+            << ergebnis.warnung().toStdString();
         EXPECT_EQ(s.gewonnene_partien(), 1);
         EXPECT_FALSE(s.statistik_loeschen());
     }
@@ -320,12 +540,14 @@ TEST_F(StatistikTest, AFullDisk_KeepsTheOldFileAndTheCountUntilThereIsSpaceAgain
     EXPECT_EQ(inhalt(), "51\r\n31\r\n82\r\n");
 }
 
-TEST_F(StatistikTest, ALockHeldByARunningTaku_IsWaitedForAndOneLeftByAKilledOneIsTaken)
+TEST_F(StatistikTest, ALockHeldByARunningTaku_FailsAtTheBoundAndOneLeftByAKilledOneIsTaken)
 {
     schreibe("2\r\n0\r\n2\r\n");
     Statistik s(ordner.path());
+    s.wartegrenze_setzen(std::chrono::milliseconds(20));
     s.statistik_laden();
     {
+        // The TAKU before this one locked with QLockFile, which holds the same kernel lock.
         QLockFile anderer(pfad() + ".lock");
         ASSERT_TRUE(anderer.tryLock());
         const Speicherergebnis ergebnis = s.gewonnen();

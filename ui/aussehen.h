@@ -90,6 +90,8 @@ inline const QColor blau(0, 0, 255); // lost
 inline const QColor gewonnen_hintergrund(224, 224, 224);
 constexpr QRect bild = twips(2880, 240, 2775, 2295);
 inline const QColor bild_hintergrund(128, 255, 255);
+// Where the chart says that the file could not be read, in twips within it.
+constexpr int nicht_lesbar_x = 240, nicht_lesbar_y = 840;
 constexpr QRect ok = twips(120, 2160, 975, 375);
 constexpr QRect loeschen = twips(1200, 2160, 975, 375);
 

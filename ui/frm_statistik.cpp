@@ -123,6 +123,13 @@ void frm_Statistik::closeEvent(QCloseEvent* ereignis)
 void frm_Statistik::zaehler_anzeigen()
 {
     const Statistik& s = statistik_;
+    // Without the file the games of this run are no statistics: the window says so instead.
+    if (!s.datei_gelesen()) {
+        for (QLabel* l : lbl_Anzahl)
+            text_setzen(l, QStringLiteral(" ?"));
+        Bild->setAccessibleDescription(QStringLiteral("Statistikdatei nicht lesbar"));
+        return;
+    }
     text_setzen(lbl_Anzahl[0], anzahl_text(s.gewonnene_partien()));
     text_setzen(lbl_Anzahl[1], anzahl_text(s.verlorene_partien()));
     text_setzen(lbl_Anzahl[2], anzahl_text(s.gesamte_partien()));
@@ -136,6 +143,15 @@ void frm_Statistik::Bild_paint()
 {
     const Statistik& s = statistik_;
     Zeichenflaeche& f = Bild->flaeche();
+    if (!s.datei_gelesen()) {
+        f.loeschen();
+        f.position_setzen(aussehen::statistik::nicht_lesbar_x, aussehen::statistik::nicht_lesbar_y);
+        for (const QString& zeile : {QStringLiteral("Statistikdatei"), QStringLiteral("nicht lesbar")}) {
+            f.drucken(zeile);
+            f.position_setzen(aussehen::statistik::nicht_lesbar_x, f.position().y());
+        }
+        return;
+    }
     if (s.gesamte_partien() == 0) {
         f.loeschen();
         return;
@@ -176,7 +192,7 @@ void frm_Statistik::cmd_Loeschen_Click()
     const Speicherergebnis ergebnis = statistik_.statistik_loeschen();
     zaehler_anzeigen();
     Bild->update();
-    if (!ergebnis && warnen_)
+    if (ergebnis.melden() && warnen_)
         warnen_(ergebnis);
 }
 

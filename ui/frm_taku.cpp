@@ -6,9 +6,11 @@
 #include "frm_statistik.h"
 #include "infoseite.h"
 #include "steuerelemente.h"
+#include "warteanzeige.h"
 #include "zeichnungen.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,8 +25,9 @@
 namespace taku {
 
 frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
-    : spielfeld_(zufall), statistik_(statistik_ordner)
+    : spielfeld_(zufall), statistik_(statistik_ordner), warteanzeige_(*this)
 {
+    statistik_.warten_mit(warteanzeige_);
     setWindowTitle(QStringLiteral("TAKU"));
     // Every size the build rendered into the resources, each read at its own size.
     QIcon symbol;
@@ -120,7 +123,7 @@ void frm_TAKU::Form_Load()
     const Speicherergebnis geladen = statistik_.statistik_laden();
     // The warning waits for the event loop, so at start-up it stands above the main window;
     // one shown meanwhile is newer and stays.
-    if (!geladen)
+    if (geladen.melden())
         QTimer::singleShot(0, this, [this, geladen] {
             if (!warnung_)
                 warnen(geladen);
@@ -316,23 +319,17 @@ void frm_TAKU::modal_zeigen(QWidget* fenster)
     fenster->activateWindow();
 }
 
-QWidget* frm_TAKU::oberstes_fenster()
-{
-    // A warning parented to the topmost modal window is never blocked by it or hidden under it.
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : this;
-}
-
 void frm_TAKU::warnen(const Speicherergebnis& ergebnis)
 {
-    if (ergebnis)
+    // Once the session ends nobody is there to read it.
+    if (!ergebnis.melden() || warteanzeige_.aufgegeben())
         return;
     if (warnung_) {
         warnung_->setText(ergebnis.warnung());
         warnung_->raise();
         return;
     }
-    warnung_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), ergebnis.warnung(), QMessageBox::Ok, oberstes_fenster());
+    warnung_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), ergebnis.warnung(), QMessageBox::Ok, oberstes_fenster(*this));
     warnung_->setAttribute(Qt::WA_DeleteOnClose);
     modal_zeigen(warnung_);
 }
@@ -364,7 +361,7 @@ void frm_TAKU::beenden_fehlgeschlagen(const Speicherergebnis& ergebnis)
         warnung_->close();
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"),
                                 ergebnis.ursache() + QStringLiteral(" Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse."),
-                                QMessageBox::NoButton, oberstes_fenster());
+                                QMessageBox::NoButton, oberstes_fenster(*this));
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* nochmal = box->addButton(QStringLiteral("Erneut versuchen"), QMessageBox::AcceptRole);
     QPushButton* verwerfen = box->addButton(QStringLiteral("Ohne Speichern beenden"), QMessageBox::DestructiveRole);
@@ -384,7 +381,19 @@ void frm_TAKU::sitzung_beenden()
 {
     if (beendet_)
         return;
-    statistik_.statistik_speichern();
+    // No more waiting for another TAKU's lock: the last try below takes it or says so.
+    warteanzeige_.aufgeben();
+    // Called from inside a wait: that wait ends now, and this once the handler that waits has returned.
+    if (warteanzeige_.wartet()) {
+        QTimer::singleShot(0, this, &frm_TAKU::sitzung_beenden);
+        return;
+    }
+    const Speicherergebnis ergebnis = statistik_.statistik_speichern();
+    if (statistik_.vorgemerkt()) {
+        const Statistik::Vormerkung& offen = statistik_.offen();
+        std::cerr << "TAKU: nicht gespeichert: " << offen.gewonnen << " gewonnen, " << offen.verloren << " verloren. "
+                  << ergebnis.ursache().toStdString() << std::endl;
+    }
     alle_schliessen();
 }
 

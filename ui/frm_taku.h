@@ -8,6 +8,7 @@
 #include "spielfeld.h"
 #include "statistik.h"
 #include "verbindung.h"
+#include "warteanzeige.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,8 +45,9 @@ public:
     // Saves the statistics, closes every window newest first and this one last, ends the program.
     // Should reported games still wait to be written and the save fail, the player is asked.
     void beenden();
-    // The session ends (a logout, a kill): one more try to save what waits, then every window
-    // closes whatever came of it, for nobody is there to answer a question any more.
+    // The session ends (a logout, a kill): one more try to save what waits, without waiting for
+    // another TAKU's lock, then every window closes whatever came of it, for nobody is there to
+    // answer a question any more; games still unsaved are named on standard error.
     void sitzung_beenden();
 
     Spielfeld& spielfeld() { return spielfeld_; }
@@ -86,10 +88,9 @@ private:
     void modal_zeigen(QWidget* fenster);
     // Notes a newly loaded window, for the exit command's closing order.
     void geladen(QWidget* fenster);
-    // Shows a failed file access's warning above every other window, without blocking.
+    // Shows a failed file access's warning, or a file kept aside, above every other window,
+    // without blocking.
     void warnen(const Speicherergebnis& ergebnis);
-    // The window a warning belongs to: the topmost modal one, else this.
-    QWidget* oberstes_fenster();
     void beenden_fehlgeschlagen(const Speicherergebnis& ergebnis);
     void alle_schliessen();
 
@@ -97,6 +98,7 @@ private:
     Feldliste kette_;       // framed now
     Feldliste sperrsteine_; // framed now
     Statistik statistik_;
+    Warteanzeige warteanzeige_;
     Malflaeche* oberflaeche_ = nullptr;
     std::vector<QPointer<QWidget>> nebenfenster_; // in load order
     QPointer<frm_Statistik> frm_Statistik_;
