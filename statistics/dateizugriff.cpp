@@ -93,9 +93,8 @@ bool ist_regulaer_oder_fehlt(int ordner, const std::string& name)
     return !m || S_ISREG(m->st_mode);
 }
 
-// Opens a folder that holds the file fd, by a path the kernel gave or the player named, and
-// checks that name in it is that very file.
-std::optional<Dateiort> ort_pruefen(const QByteArray& pfad, const struct stat& datei, const QString& anzeige_ordner)
+// Opens the folder of a path and tells what its last name is there now.
+std::optional<Dateiort> ordner_oeffnen(const QByteArray& pfad, const QString& anzeige_ordner, struct stat& dort)
 {
     const qsizetype schnitt = pfad.lastIndexOf('/');
     const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : pfad.left(schnitt);
@@ -103,19 +102,22 @@ std::optional<Dateiort> ort_pruefen(const QByteArray& pfad, const struct stat& d
     if (fd < 0)
         return std::nullopt;
     Dateiort ort(fd, pfad.mid(schnitt + 1).toStdString(), anzeige_ordner);
-    const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
-    if (!dort || !dieselbe(*dort, datei))
+    const std::optional<struct stat> jetzt_dort = jetzt(ort.ordner(), ort.name());
+    if (!jetzt_dort)
         return std::nullopt;
+    dort = *jetzt_dort;
     return ort;
 }
 
-// The folder that really holds an open file. Where the name is the file itself, its own folder;
-// behind a link, the place the kernel reports for the open file, never a link read by us.
+// The folder that really holds the open file fd. Where the name is a file itself, its own
+// folder, whichever file another TAKU has just renamed into it; behind a link, the place the
+// kernel reports for the open file (never a link read by us), checked to be that very file.
 std::optional<Dateiort> ort_finden(const QString& pfad, int fd, const struct stat& datei)
 {
-    const QByteArray name = QFile::encodeName(pfad);
     const qsizetype schnitt = pfad.lastIndexOf(QLatin1Char('/'));
-    if (std::optional<Dateiort> ort = ort_pruefen(name, datei, schnitt < 0 ? QString() : pfad.left(schnitt)))
+    struct stat dort {};
+    std::optional<Dateiort> ort = ordner_oeffnen(QFile::encodeName(pfad), schnitt < 0 ? QString() : pfad.left(schnitt), dort);
+    if (ort && S_ISREG(dort.st_mode))
         return ort;
     char verweis[64];
     std::snprintf(verweis, sizeof verweis, "/proc/self/fd/%d", fd);
@@ -124,7 +126,10 @@ std::optional<Dateiort> ort_finden(const QString& pfad, int fd, const struct sta
     if (laenge <= 0 || laenge >= ziel.size())
         return std::nullopt;
     ziel.truncate(laenge);
-    return ort_pruefen(ziel, datei, QFile::decodeName(ziel.left(ziel.lastIndexOf('/'))));
+    ort = ordner_oeffnen(ziel, QFile::decodeName(ziel.left(ziel.lastIndexOf('/'))), dort);
+    if (ort && dieselbe(dort, datei))
+        return ort;
+    return std::nullopt;
 }
 
 Dateifehler oeffnen_fehlgeschlagen(int fehler, const QByteArray& name, Dateifehler sonst)
@@ -209,43 +214,46 @@ Fund datei_finden(const QString& pfad)
     Fund fund;
     fund.datei = QStringLiteral("die Statistikdatei ") + pfad;
     const QByteArray name = QFile::encodeName(pfad);
-    // A folder, FIFO or device is never opened: it could block, or opening it have effects.
-    struct stat merkmale {};
-    if (::stat(name.constData(), &merkmale) == 0 && !S_ISREG(merkmale.st_mode)) {
-        fund.fehler = Dateifehler::keine_normale_datei;
-        fund.beim_lesen = true;
-        return fund;
-    }
-    // O_NONBLOCK: should the name turn into a FIFO meanwhile, the open must not hang.
-    constexpr int art = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    int fd = ::open(name.constData(), art);
-    // Missing, or no folder where one should be: nothing there to read.
-    if (fd < 0 && errno != ENOENT && errno != ENOTDIR) {
-        fund.fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::lesefehler);
-        fund.beim_lesen = true;
-        return fund;
-    }
-    // Missing: made empty, which reads as three zeros, so that the kernel says where it is.
-    if (fd < 0)
-        fd = ::open(name.constData(), art | O_CREAT, 0666);
-    if (fd < 0) {
-        fund.fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::schreibfehler);
-        return fund;
-    }
-    if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
+    // Another TAKU may replace the file between the open and the look at its folder: then again.
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        // A folder, FIFO or device is never opened: it could block, or opening it have effects.
+        struct stat merkmale {};
+        if (::stat(name.constData(), &merkmale) == 0 && !S_ISREG(merkmale.st_mode)) {
+            fund.fehler = Dateifehler::keine_normale_datei;
+            fund.beim_lesen = true;
+            return fund;
+        }
+        // O_NONBLOCK: should the name turn into a FIFO meanwhile, the open must not hang.
+        constexpr int art = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+        int fd = ::open(name.constData(), art);
+        // Missing, or no folder where one should be: nothing there to read.
+        if (fd < 0 && errno != ENOENT && errno != ENOTDIR) {
+            fund.fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::lesefehler);
+            fund.beim_lesen = true;
+            return fund;
+        }
+        // Missing: made empty, which reads as three zeros, so that the kernel says where it is.
+        if (fd < 0)
+            fd = ::open(name.constData(), art | O_CREAT, 0666);
+        if (fd < 0) {
+            fund.fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::schreibfehler);
+            return fund;
+        }
+        if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
+            ::close(fd);
+            fund.fehler = Dateifehler::keine_normale_datei;
+            fund.beim_lesen = true;
+            return fund;
+        }
+        std::optional<Dateiort> ort = ort_finden(pfad, fd, merkmale);
         ::close(fd);
-        fund.fehler = Dateifehler::keine_normale_datei;
-        fund.beim_lesen = true;
-        return fund;
+        if (ort) {
+            fund.datei = QStringLiteral("die Statistikdatei ") + ort->anzeige();
+            fund.ort = std::move(*ort);
+            return fund;
+        }
     }
-    std::optional<Dateiort> ort = ort_finden(pfad, fd, merkmale);
-    ::close(fd);
-    if (!ort) {
-        fund.fehler = Dateifehler::veraendert;
-        return fund;
-    }
-    fund.datei = QStringLiteral("die Statistikdatei ") + ort->anzeige();
-    fund.ort = std::move(*ort);
+    fund.fehler = Dateifehler::veraendert;
     return fund;
 }
 

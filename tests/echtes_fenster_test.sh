@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A real window under Xvfb, used as a person would: start in an empty folder, click a field,
 # see it turn red, report games, leave with Ctrl+Q, and find the statistics file written;
-# then a game whose save failed survives the SIGTERM of a logout. Every step waits for what it
+# then a game whose save failed survives the SIGTERM of a logout, and a SIGTERM ends a TAKU that
+# waits for another one's lock. Every step waits for what it
 # needs to see (a window, a colour, a file's bytes), never for a fixed time.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
 TAKU="$(realpath "$1")"
 ARBEIT="$(mktemp -d)"
-trap 'kill "${TAKU_PID:-}" 2>/dev/null || true; xvfb_beenden; [[ -n "${BEHALTEN:-}" ]] || rm -rf "$ARBEIT"; echo "$ARBEIT"' EXIT
+trap 'kill "${TAKU_PID:-}" 2>/dev/null || true; [[ -z "${SPERRE_PID:-}" ]] || pkill -P "$SPERRE_PID" sleep || true; xvfb_beenden; [[ -n "${BEHALTEN:-}" ]] || rm -rf "$ARBEIT"; echo "$ARBEIT"' EXIT
 fehler() { echo "FAILED: $*" >&2; exit 1; }
 beendet() { ! kill -0 "$TAKU_PID" 2>/dev/null; }
 
@@ -85,4 +86,25 @@ for _ in $(seq 20); do kill -TERM "$TAKU_PID" 2>/dev/null || true; done
 warten_bis beendet || fehler "taku did not end on SIGTERM while its save failed"
 wait "$TAKU_PID" || true
 [[ -d TAKU_.dat ]] || fehler "the folder in the file's place was replaced"
+
+# Another TAKU holds the lock and hangs: a notice shows while this one waits, and a SIGTERM ends
+# it at once all the same, naming the waiting game on standard error; the file stays as it was.
+rmdir TAKU_.dat && printf '3\r\n0\r\n3\r\n' >TAKU_.dat
+flock -o TAKU_.dat.lock sleep 120 &
+SPERRE_PID=$!
+warten_bis test -e TAKU_.dat.lock || fehler "no lock held"
+"$TAKU" 2>"$ARBEIT/stderr_warten.txt" &
+TAKU_PID=$!
+FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the fourth time"
+eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")
+hinweis_da() { (($(xdotool search --onlyvisible --name '^TAKU$' | wc -l) >= 2)); }
+warten_bis hinweis_da || fehler "no notice while waiting for the other TAKU"
+kill -TERM "$TAKU_PID"
+warten_bis beendet || fehler "taku did not end on SIGTERM while it waited for a lock"
+wait "$TAKU_PID" || true
+pkill -P "$SPERRE_PID" sleep || true
+grep -q "^TAKU: nicht gespeichert: 1 gewonnen, 0 verloren. " "$ARBEIT/stderr_warten.txt" ||
+    fehler "the waiting game was not named: $(cat "$ARBEIT/stderr_warten.txt")"
+datei_ist TAKU_.dat '3\r\n0\r\n3\r\n' || fehler "TAKU_.dat changed: $(od -An -c TAKU_.dat)"
 echo "1 passed, 0 failed"

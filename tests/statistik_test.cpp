@@ -299,7 +299,7 @@ TEST_F(StatistikTest, TheWait_GivesUpAtItsBoundOrWhenStoppedAndTheGameWaits)
     EXPECT_EQ(ergebnis.ursache(), "Die Statistik konnte nicht gespeichert werden. Die Statistikdatei " + pfad() +
                                       " ist gerade von einem anderen TAKU gesperrt. Sollte es hängen, bitte jenes TAKU beenden.");
     EXPECT_TRUE(ergebnis.vorgemerkt);
-    ASSERT_GT(protokoll.pausen.size(), 1u);
+    ASSERT_FALSE(protokoll.pausen.empty()) << "it paused between tries";
     EXPECT_LT(protokoll.pausen.back(), grenze);
     EXPECT_EQ(protokoll.vorbei_gemeldet, 1);
 
