@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <limits>
 
 namespace taku {
@@ -267,17 +269,38 @@ TEST_F(FrmStatistikTest, AFileThatCannotBeRead_IsSaidSoInsteadOfShowingThisRunsG
     EXPECT_EQ(s->lbl_Anzahl[2]->text(), " 6");
 }
 
-TEST_F(FrmStatistikTest, EnterAndEscape_PressNothing)
+TEST_F(FrmStatistikTest, EnterPressesNothingAndEscapeClosesAsTheCloseButtonDoes)
 {
     frm_Statistik* s = zeigen(2, 1);
     ASSERT_NE(s, nullptr);
     for (QWidget* fokus : std::initializer_list<QWidget*>{s->Bild, s->cmd_OK, s->cmd_loeschen}) {
         fokus->setFocus();
-        for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(fokus, taste);
     }
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(haupt->statistik().gewonnene_partien(), 2);
+    EXPECT_EQ(datei(), "2\r\n1\r\n3\r\n") << "nothing cleared";
+    s->cmd_OK_Click();
+
+    // Escape, wherever the focus is: closed like through its close button, and destroyed.
+    const std::function<QWidget*(frm_Statistik*)> fokusse[] = {
+        [](frm_Statistik* f) { return f->Bild; },
+        [](frm_Statistik* f) { return f->cmd_OK; },
+        [](frm_Statistik* f) { return f->cmd_loeschen; },
+    };
+    for (const auto& fokus : fokusse) {
+        frm_Statistik* fenster = zeigen(2, 1);
+        ASSERT_NE(fenster, nullptr);
+        QPointer<frm_Statistik> beobachtet(fenster);
+        fokus(fenster)->setFocus();
+        QTest::keyClick(fokus(fenster), Qt::Key_Escape);
+        EXPECT_TRUE(fenster->geschlossen());
+        EXPECT_FALSE(fenster->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(beobachtet.isNull());
+    }
+    EXPECT_EQ(datei(), "2\r\n1\r\n3\r\n");
 }
 
 } // namespace

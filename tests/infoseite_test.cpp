@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 
 #include <map>
@@ -146,7 +147,14 @@ TEST_F(InfoseiteFensterTest, Menu_ShowsEachPageModallyAndEveryPaintPrintsTheWhol
         // The text starts four blank widths from the left edge (column 5) and fits the window.
         for (const QString& zeile : f.zeilen)
             EXPECT_LE(4 * metrik.horizontalAdvance(' ') + metrik.horizontalAdvance(zeile), seite->width()) << zeile.toStdString();
-        seite->close();
+
+        // Escape closes it as its close button does.
+        QPointer<QWidget> beobachtet(seite);
+        QTest::keyClick(seite, Qt::Key_Escape);
+        EXPECT_FALSE(seite->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(beobachtet.isNull());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 

@@ -90,10 +90,12 @@ frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWid
     Bild->paint_handler_setzen([this] { Bild_paint(); });
     Bild->setAccessibleName(QStringLiteral("Diagramm"));
 
-    // Neither button is the window's default or cancel button: Enter and Escape press nothing.
+    // Neither button is the window's default or cancel button: Enter and Escape press neither;
+    // Escape closes the window as its close button does.
     cmd_OK = knopf(this, tabelle::ok, QStringLiteral("OK"), [this] { cmd_OK_Click(); });
     cmd_loeschen = knopf(this, tabelle::loeschen, QStringLiteral("Löschen"), [this] { cmd_Loeschen_Click(); });
 
+    mit_escape_schliessen(this);
     setTabOrder(Bild, cmd_OK);
     setTabOrder(cmd_OK, cmd_loeschen);
     Bild->setFocus();

@@ -4,6 +4,7 @@
 
 #include "aussehen.h"
 #include "malflaeche.h"
+#include "steuerelemente.h"
 
 namespace taku {
 
@@ -24,6 +25,7 @@ QWidget* seite(QWidget* eltern, const QString& titel, const QColor& hintergrund,
     fenster->setWindowTitle(titel);
     fenster->setFixedSize(twips(0, 0, breite, hoehe).size());
     fenster->setFont(aussehen::ms_sans_serif(aussehen::seiten::schrift_punkt, false));
+    mit_escape_schliessen(fenster);
     // Every paint reprints the whole page from the top.
     fenster->paint_handler_setzen([fenster, &zeilen] {
         Zeichenflaeche& f = fenster->flaeche();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 
 namespace taku {
 
@@ -55,5 +56,33 @@ Farbknopf* farbknopf(QWidget* eltern, const QRect& ort, const QColor& farbe, con
     QObject::connect(k, &QPushButton::clicked, k, std::move(bei_klick));
     return k;
 }
+
+namespace {
+
+// Sees the Escape that no control of the window took, as it travels up to the window.
+class EscapeSchliesst : public QObject {
+public:
+    explicit EscapeSchliesst(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == fenster_ && ereignis->type() == QEvent::KeyPress) {
+            const auto* taste = static_cast<QKeyEvent*>(ereignis);
+            if (taste->key() == Qt::Key_Escape && taste->modifiers() == Qt::NoModifier) {
+                fenster_->close();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QWidget* fenster_;
+};
+
+} // namespace
+
+void mit_escape_schliessen(QWidget* fenster) { fenster->installEventFilter(new EscapeSchliesst(fenster)); }
 
 } // namespace taku

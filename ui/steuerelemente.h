@@ -31,6 +31,10 @@ QLineEdit* textfeld(QWidget* eltern, const QRect& ort, const QFont& schrift, con
 // click handler.
 QPushButton* knopf(QWidget* eltern, const QRect& ort, const QString& text, std::function<void()> bei_klick);
 
+// Escape closes the window as its close button does, for keyboard players on desktops that
+// offer no key for it.
+void mit_escape_schliessen(QWidget* fenster);
+
 class Farbknopf;
 // A button that shows its own colour on every platform style, with its click handler.
 Farbknopf* farbknopf(QWidget* eltern, const QRect& ort, const QColor& farbe, const QString& text, std::function<void()> bei_klick);
