@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dateizugriff.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <cstdio>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -29,6 +31,11 @@ Fehlerbild fehlerbild(Dateifehler fehler)
         return {"kein Speicherplatz mehr", "Für %1 ist kein Speicherplatz mehr frei.", "Bitte Platz schaffen."};
     case Dateifehler::keine_berechtigung:
         return {"keine Berechtigung", "Keine Berechtigung für %1.", "Bitte die Zugriffsrechte prüfen."};
+    case Dateifehler::fremde_verknuepfung:
+        return {"Verknüpfung eines anderen Benutzers", "%1 ist eine Verknüpfung, die einem anderen Benutzer gehört; TAKU folgt ihr nicht.",
+                "Bitte die Verknüpfung entfernen."};
+    case Dateifehler::name_zu_lang:
+        return {"Name zu lang", "%1 hat einen zu langen Namen.", "Bitte einen kürzeren Namen wählen."};
     case Dateifehler::verknuepfung_verweigert:
         return {"Zugriff über eine Verknüpfung verweigert", "%1 ist eine Verknüpfung, über die das System den Zugriff verweigert.",
                 "Bitte die Verknüpfung entfernen oder die Rechte ihres Ziels prüfen."};
@@ -71,12 +78,24 @@ Dateifehler aus_errno(int fehler, Dateifehler sonst)
     case ENXIO:
     case ELOOP:
         return Dateifehler::keine_normale_datei;
+    case ENAMETOOLONG:
+        return Dateifehler::name_zu_lang;
     default:
         return sonst;
     }
 }
 
 bool dieselbe(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The same file with nothing written to it since: a program that rewrites it in place is seen.
+bool unberuehrt(const struct stat& a, const struct stat& b)
+{
+    auto gleich = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
+    return dieselbe(a, b) && a.st_size == b.st_size && gleich(a.st_mtim, b.st_mtim) && gleich(a.st_ctim, b.st_ctim);
+}
+
+// The beginning of the name of a new copy, before it takes the file's name.
+std::string kopie_vorsilbe(const std::string& name) { return name + ".neu-"; }
 
 // What a name in a folder is now, without following it; nullopt where there is none.
 std::optional<struct stat> jetzt(int ordner, const std::string& name)
@@ -93,12 +112,19 @@ bool ist_regulaer_oder_fehlt(int ordner, const std::string& name)
     return !m || S_ISREG(m->st_mode);
 }
 
-// Opens the folder of a path and tells what its last name is there now.
+// Opens a folder: to read, or where it may only be searched, as a place for the *at calls.
+int ordner_fd(const char* ordner)
+{
+    const int fd = ::open(ordner, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd >= 0 || errno != EACCES ? fd : ::open(ordner, O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Opens the folder of a path and tells what its last name is there now; errno where it cannot.
 std::optional<Dateiort> ordner_oeffnen(const QByteArray& pfad, const QString& anzeige_ordner, struct stat& dort)
 {
     const qsizetype schnitt = pfad.lastIndexOf('/');
     const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : pfad.left(schnitt);
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ordner_fd(ordner.constData());
     if (fd < 0)
         return std::nullopt;
     Dateiort ort(fd, pfad.mid(schnitt + 1).toStdString(), anzeige_ordner);
@@ -112,13 +138,19 @@ std::optional<Dateiort> ordner_oeffnen(const QByteArray& pfad, const QString& an
 // The folder that really holds the open file fd. Where the name is a file itself, its own
 // folder, whichever file another TAKU has just renamed into it; behind a link, the place the
 // kernel reports for the open file (never a link read by us), checked to be that very file.
-std::optional<Dateiort> ort_finden(const QString& pfad, int fd, const struct stat& datei)
+// Without it: a Dateifehler where the system refused, else keiner (the file moved: try again).
+std::optional<Dateiort> ort_finden(const QString& pfad, int fd, const struct stat& datei, Dateifehler& fehler)
 {
     const qsizetype schnitt = pfad.lastIndexOf(QLatin1Char('/'));
     struct stat dort {};
+    errno = 0;
     std::optional<Dateiort> ort = ordner_oeffnen(QFile::encodeName(pfad), schnitt < 0 ? QString() : pfad.left(schnitt), dort);
     if (ort && S_ISREG(dort.st_mode))
         return ort;
+    if (!ort && errno != 0 && errno != ENOENT) {
+        fehler = aus_errno(errno, Dateifehler::lesefehler);
+        return std::nullopt;
+    }
     char verweis[64];
     std::snprintf(verweis, sizeof verweis, "/proc/self/fd/%d", fd);
     QByteArray ziel(4096, '\0');
@@ -126,10 +158,45 @@ std::optional<Dateiort> ort_finden(const QString& pfad, int fd, const struct sta
     if (laenge <= 0 || laenge >= ziel.size())
         return std::nullopt;
     ziel.truncate(laenge);
+    errno = 0;
     ort = ordner_oeffnen(ziel, QFile::decodeName(ziel.left(ziel.lastIndexOf('/'))), dort);
     if (ort && dieselbe(dort, datei))
         return ort;
+    if (!ort && errno != 0 && errno != ENOENT)
+        fehler = aus_errno(errno, Dateifehler::lesefehler);
     return std::nullopt;
+}
+
+// Copies that saves left behind when they were killed. Called under the lock, when no other
+// save is under way.
+void reste_entfernen(const Dateiort& ort)
+{
+    const int fd = ::openat(ort.ordner(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* ordner = ::fdopendir(fd);
+    if (!ordner) {
+        ::close(fd);
+        return;
+    }
+    const std::string vorsilbe = kopie_vorsilbe(ort.name());
+    while (const dirent* eintrag = ::readdir(ordner)) {
+        const std::string_view name(eintrag->d_name);
+        if (name.size() > vorsilbe.size() && name.starts_with(vorsilbe) &&
+            name.find_first_not_of("0123456789-", vorsilbe.size()) == std::string_view::npos)
+            ::unlinkat(ort.ordner(), eintrag->d_name, 0);
+    }
+    ::closedir(ordner);
+}
+
+// Durable once the folder is on disk too; a folder that may only be searched cannot be synced.
+void ordner_sichern(int ordner)
+{
+    const int fd = ::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 Dateifehler oeffnen_fehlgeschlagen(int fehler, const QByteArray& name, Dateifehler sonst)
@@ -203,6 +270,11 @@ Dateiort::~Dateiort()
         ::close(ordner_);
 }
 
+QString Dateiort::ordner_phrase() const
+{
+    return QStringLiteral("Ordner ") + (anzeige_ordner_.isEmpty() ? QDir::currentPath() : anzeige_ordner_);
+}
+
 QString Dateiort::anzeige(const std::string& name) const
 {
     const QString datei = QFile::decodeName(QByteArray::fromStdString(name));
@@ -214,6 +286,13 @@ Fund datei_finden(const QString& pfad)
     Fund fund;
     fund.datei = QStringLiteral("die Statistikdatei ") + pfad;
     const QByteArray name = QFile::encodeName(pfad);
+    // Looking at the link itself resolves nothing.
+    struct stat verweis {};
+    if (::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode) && verweis.st_uid != ::geteuid() && verweis.st_uid != 0) {
+        fund.fehler = Dateifehler::fremde_verknuepfung;
+        fund.beim_lesen = true;
+        return fund;
+    }
     // Another TAKU may replace the file between the open and the look at its folder: then again.
     for (int versuch = 0; versuch < 100; ++versuch) {
         // A folder, FIFO or device is never opened: it could block, or opening it have effects.
@@ -245,8 +324,14 @@ Fund datei_finden(const QString& pfad)
             fund.beim_lesen = true;
             return fund;
         }
-        std::optional<Dateiort> ort = ort_finden(pfad, fd, merkmale);
+        Dateifehler fehler = Dateifehler::keiner;
+        std::optional<Dateiort> ort = ort_finden(pfad, fd, merkmale, fehler);
         ::close(fd);
+        if (fehler != Dateifehler::keiner) {
+            fund.fehler = fehler;
+            fund.beim_lesen = true;
+            return fund;
+        }
         if (ort) {
             fund.datei = QStringLiteral("die Statistikdatei ") + ort->anzeige();
             fund.ort = std::move(*ort);
@@ -309,12 +394,13 @@ Dateiinhalt datei_lesen(const Dateiort& ort)
 Dateifehler datei_ersetzen(const Dateiort& ort, const std::string& inhalt, const std::optional<struct stat>& bisher,
                            const std::optional<struct stat>& merkmale)
 {
+    reste_entfernen(ort);
     // A new name beside the file, so the rename stays within one folder and is atomic.
     static unsigned zaehler = 0;
     std::string neu;
     int fd = -1;
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        neu = ort.name() + "." + std::to_string(::getpid()) + "-" + std::to_string(++zaehler);
+        neu = kopie_vorsilbe(ort.name()) + std::to_string(::getpid()) + "-" + std::to_string(++zaehler);
         fd = ::openat(ort.ordner(), neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return aus_errno(errno, Dateifehler::schreibfehler);
@@ -332,8 +418,9 @@ Dateifehler datei_ersetzen(const Dateiort& ort, const std::string& inhalt, const
         ::unlinkat(ort.ordner(), neu.c_str(), 0);
         return aus_errno(gesichert ? errno : schreibfehler, Dateifehler::schreibfehler);
     }
+    // Where there was none, another TAKU may just have made the empty file it looks up by.
     const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
-    const bool unveraendert = bisher ? dort && dieselbe(*dort, *bisher) : !dort;
+    const bool unveraendert = bisher ? dort && unberuehrt(*dort, *bisher) : !dort || (S_ISREG(dort->st_mode) && dort->st_size == 0);
     if (!unveraendert) {
         ::unlinkat(ort.ordner(), neu.c_str(), 0);
         return Dateifehler::veraendert;
@@ -343,15 +430,14 @@ Dateifehler datei_ersetzen(const Dateiort& ort, const std::string& inhalt, const
         ::unlinkat(ort.ordner(), neu.c_str(), 0);
         return fehler;
     }
-    // The rename is only durable once the folder that holds the name is on disk too.
-    ::fsync(ort.ordner());
+    ordner_sichern(ort.ordner());
     return Dateifehler::keiner;
 }
 
 Beiseitegelegt beiseitelegen(const Dateiort& ort, const struct stat& bisher)
 {
     const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
-    if (!dort || !dieselbe(*dort, bisher))
+    if (!dort || !unberuehrt(*dort, bisher))
         return {Dateifehler::veraendert, {}};
     for (int nummer = 1; nummer < 1000; ++nummer) {
         const std::string neu = ort.name() + ".unlesbar" + (nummer > 1 ? "." + std::to_string(nummer) : std::string());
@@ -363,7 +449,7 @@ Beiseitegelegt beiseitelegen(const Dateiort& ort, const struct stat& bisher)
                 ::unlinkat(ort.ordner(), ort.name().c_str(), 0);
         }
         if (ergebnis == 0) {
-            ::fsync(ort.ordner());
+            ordner_sichern(ort.ordner());
             return {Dateifehler::keiner, neu};
         }
         if (errno != EEXIST)
@@ -411,10 +497,15 @@ Dateisperre::Versuch Dateisperre::versuchen()
     if (fd < 0 && errno == ENOENT)
         fd = ::openat(ordner, name, art | O_CREAT | O_EXCL, 0666);
     if (fd < 0) {
-        // Made or removed by another TAKU just now.
-        if (errno == EEXIST || errno == ENOENT)
+        // Made by another TAKU just now.
+        if (errno == EEXIST)
             return Versuch::besetzt;
-        return fehlgeschlagen(aus_errno(errno, Dateifehler::schreibfehler));
+        const Dateifehler fehler = aus_errno(errno, Dateifehler::schreibfehler);
+        fehlgeschlagen(fehler);
+        // Whether a lock can be made there is the folder's to say.
+        if (fehler == Dateifehler::keine_berechtigung || fehler == Dateifehler::schreibgeschuetzt || fehler == Dateifehler::kein_platz)
+            datei_ = ort_.ordner_phrase();
+        return Versuch::fehlgeschlagen;
     }
     struct stat merkmale {};
     if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {

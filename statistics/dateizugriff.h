@@ -27,6 +27,7 @@ enum class Dateifehler {
     kein_platz,
     keine_berechtigung,
     verknuepfung_verweigert,
+    fremde_verknuepfung,
     schreibgeschuetzt,
     ordner_fehlt,
     lesefehler,
@@ -34,12 +35,13 @@ enum class Dateifehler {
     keine_normale_datei,
     gesperrt,
     veraendert,
+    name_zu_lang,
 };
 
 // "kein Speicherplatz mehr", "keine Berechtigung", ...; empty for keiner.
 QString fehlertext(Dateifehler fehler);
-// One or two sentences naming the file (a phrase such as "die Sperrdatei TAKU_.dat.lock"), what
-// is wrong with it and what the player can do.
+// One or two sentences naming the file (a phrase such as "die Sperrdatei TAKU_.dat.lock" or
+// "Ordner /home/anna"), what is wrong with it and what the player can do.
 QString befund(Dateifehler fehler, const QString& datei);
 
 // An open folder and the name of a file in it: where the file really is.
@@ -57,6 +59,8 @@ public:
     // else with its folder.
     QString anzeige(const std::string& name) const;
     QString anzeige() const { return anzeige(name_); }
+    // "Ordner /home/anna": the folder, for what only the folder decides (making and renaming files).
+    QString ordner_phrase() const;
 
 private:
     int ordner_ = -1;
@@ -72,7 +76,8 @@ struct Fund {
 };
 
 // Finds the file a path names, following links as the kernel does, and creates it empty where
-// it is missing. Never opens anything but a regular file.
+// it is missing. Never opens anything but a regular file, and never follows a link that belongs
+// to another user (root's excepted): whoever owns the folder could point it at any file of ours.
 Fund datei_finden(const QString& pfad);
 
 // A real file is some sixty bytes; reading no more than this keeps a huge file harmless.
@@ -89,8 +94,9 @@ struct Dateiinhalt {
 Dateiinhalt datei_lesen(const Dateiort& ort);
 
 // Replaces the file with inhalt atomically (old content or new, never half) and makes the new
-// name durable in its folder. The name must still be the file bisher (absent with none), or
-// nothing is written (veraendert); the new file takes the owner and mode of merkmale.
+// name durable in its folder. The name must still be the file bisher, unchanged (absent or
+// empty with none), or nothing is written (veraendert); the new file takes the owner and mode
+// of merkmale. Copies left by a save that was killed are removed first.
 Dateifehler datei_ersetzen(const Dateiort& ort, const std::string& inhalt, const std::optional<struct stat>& bisher,
                            const std::optional<struct stat>& merkmale);
 

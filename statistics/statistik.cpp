@@ -18,6 +18,13 @@ std::optional<Zaehlerstaende> verstanden(const Dateiinhalt& datei)
     return statistik_lesen(datei.bytes);
 }
 
+// What a failed rename or copy concerns: making and renaming files is the folder's to allow.
+QString betroffen(Dateifehler fehler, const Fund& fund)
+{
+    const bool ordner = fehler == Dateifehler::keine_berechtigung || fehler == Dateifehler::schreibgeschuetzt || fehler == Dateifehler::kein_platz;
+    return ordner ? fund.ort.ordner_phrase() : fund.datei;
+}
+
 } // namespace
 
 QString Speicherergebnis::ursache() const
@@ -119,7 +126,7 @@ Speicherergebnis Statistik::transaktion()
         // Never destroy what was not understood: it keeps every byte under a name that says so.
         const Beiseitegelegt beiseite = beiseitelegen(fund.ort, *alt.merkmale);
         if (beiseite.fehler != Dateifehler::keiner)
-            return fehlgeschlagen(beiseite.fehler, Vorgang::speichern, fund.datei);
+            return fehlgeschlagen(beiseite.fehler, Vorgang::speichern, betroffen(beiseite.fehler, fund));
         ergebnis.aufbewahrt = fund.ort.anzeige(beiseite.name);
         basis = Zaehlerstaende{};
         bisher.reset();
@@ -129,7 +136,7 @@ Speicherergebnis Statistik::transaktion()
     const Zaehlerstaende neu = angewandt(gelesen_);
     const Dateifehler fehler = datei_ersetzen(fund.ort, statistik_schreiben(neu), bisher, alt.merkmale);
     if (fehler != Dateifehler::keiner) {
-        Speicherergebnis fehlschlag = fehlgeschlagen(fehler, Vorgang::speichern, fund.datei);
+        Speicherergebnis fehlschlag = fehlgeschlagen(fehler, Vorgang::speichern, betroffen(fehler, fund));
         fehlschlag.aufbewahrt = ergebnis.aufbewahrt;
         return fehlschlag;
     }

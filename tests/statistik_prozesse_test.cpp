@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <optional>
@@ -103,6 +104,111 @@ TEST_F(StatistikProzesseTest, TheStoreResolvesNoLinkItself)
     QFile probe_protokoll(protokoll);
     ASSERT_TRUE(probe_protokoll.open(QIODevice::ReadOnly));
     EXPECT_TRUE(probe_protokoll.readAll().contains("realpath")) << "the shim saw the probe's realpath";
+}
+
+// fs.protected_symlinks on for as long as this lives, where it can be; as it was afterwards.
+class GeschuetzteVerknuepfungen {
+public:
+    GeschuetzteVerknuepfungen() : vorher_(lesen())
+    {
+        if (vorher_ == "0")
+            schreiben("1");
+    }
+    ~GeschuetzteVerknuepfungen()
+    {
+        if (vorher_ == "0")
+            schreiben("0");
+    }
+    bool an() const { return lesen() == "1"; }
+
+private:
+    static QByteArray lesen()
+    {
+        QFile f(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+    }
+    static void schreiben(const QByteArray& wert)
+    {
+        QFile f(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(wert);
+    }
+    QByteArray vorher_;
+};
+
+// The kernel's rule, not ours, refuses this link: root's link in a shared sticky folder that
+// root does not own, followed by an ordinary user. Resolved by the store itself it would lead
+// to a file that user may read and write.
+TEST_F(StatistikProzesseTest, ALinkTheKernelRefuses_IsNotFollowedAndTheWarningSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the shared folder and root's link need root to make";
+    const GeschuetzteVerknuepfungen schutz;
+    if (!schutz.an())
+        GTEST_SKIP() << "fs.protected_symlinks is 0 here and cannot be set";
+    ASSERT_EQ(chmod(ordner.path().toLocal8Bit().constData(), 0755), 0);
+    const QString geteilt = ordner.filePath("geteilt");
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("geteilt"));
+    ASSERT_EQ(chmod(geteilt.toLocal8Bit().constData(), 01777), 0);
+    ASSERT_EQ(chown(geteilt.toLocal8Bit().constData(), 65533, 65533), 0);
+    const QString ziel = ordner.filePath("ziel");
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("ziel"));
+    ASSERT_EQ(chown(ziel.toLocal8Bit().constData(), 65534, 65534), 0);
+    schreibe("1\r\n2\r\n3\r\n");
+    ASSERT_TRUE(QFile::rename(pfad(), ziel + "/TAKU_.dat"));
+    ASSERT_EQ(chown((ziel + "/TAKU_.dat").toLocal8Bit().constData(), 65534, 65534), 0);
+    ASSERT_EQ(symlink((ziel + "/TAKU_.dat").toLocal8Bit().constData(), (geteilt + "/TAKU_.dat").toLocal8Bit().constData()), 0);
+
+    const QStringList zeilen = ausfuehren({"--als-niemand", geteilt, "l", "g"});
+    ASSERT_EQ(zeilen.size(), 4);
+    EXPECT_EQ(zeilen[0], "Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist. Die Statistikdatei " + geteilt +
+                             "/TAKU_.dat ist eine Verknüpfung, über die das System den Zugriff verweigert. Bitte die Verknüpfung "
+                             "entfernen oder die Rechte ihres Ziels prüfen.");
+    EXPECT_EQ(zeilen[3], "1 0") << "the game waits";
+    QFile f(ziel + "/TAKU_.dat");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "1\r\n2\r\n3\r\n");
+}
+
+// An ordinary user's folder may let others write and search but not read it, or only search it.
+TEST_F(StatistikProzesseTest, FoldersThatCanOnlyBeSearched_StillLoadAndSave)
+{
+    ASSERT_EQ(chmod(ordner.path().toLocal8Bit().constData(), 0755), 0);
+    struct Fall {
+        const char* titel;
+        mode_t rechte;
+        QStringList erwartet; // after "l g"
+        QByteArray danach;
+    };
+    const Fall faelle[] = {
+        {"write and search", 0300, {"ok", "ok"}, "4\r\n1\r\n5\r\n"},
+        {"search only", 0100, {"ok", ""}, "3\r\n1\r\n4\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        const QString sein = ordner.filePath(f.titel);
+        ASSERT_TRUE(QDir(ordner.path()).mkdir(f.titel));
+        {
+            QFile datei(sein + "/TAKU_.dat");
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write("3\r\n1\r\n4\r\n");
+        }
+        const QByteArray name = sein.toLocal8Bit();
+        ASSERT_EQ(chown(name.constData(), 65534, 65534), 0);
+        ASSERT_EQ(chown((name + "/TAKU_.dat").constData(), 65534, 65534), 0);
+        ASSERT_EQ(chmod(name.constData(), f.rechte), 0);
+        const QStringList zeilen = ausfuehren({"--als-niemand", sein, "l", "g"});
+        ASSERT_EQ(zeilen.size(), 4);
+        EXPECT_EQ(zeilen[0], f.erwartet[0]);
+        if (f.erwartet[1] == "ok")
+            EXPECT_EQ(zeilen[1], "ok");
+        else
+            EXPECT_TRUE(zeilen[1].contains("Keine Berechtigung für Ordner " + sein + ".")) << zeilen[1].toStdString();
+        ASSERT_EQ(chmod(name.constData(), 0700), 0);
+        QFile datei(sein + "/TAKU_.dat");
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), f.danach);
+    }
 }
 
 TEST_F(StatistikProzesseTest, AFileThatCannotBeRead_IsNeverWrittenAndTheGamesWait)

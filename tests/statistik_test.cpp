@@ -336,70 +336,107 @@ TEST_F(StatistikTest, AFifoSwappedInForTheLockDuringTheWait_IsNeverOpenedAndName
     EXPECT_TRUE(s.vorgemerkt());
 }
 
-// fs.protected_symlinks on for as long as this lives, where it can be; as it was afterwards.
-class GeschuetzteVerknuepfungen {
-public:
-    GeschuetzteVerknuepfungen() : vorher_(lesen())
-    {
-        if (vorher_ == "0")
-            schreiben("1");
-    }
-    ~GeschuetzteVerknuepfungen()
-    {
-        if (vorher_ == "0")
-            schreiben("0");
-    }
-    bool an() const { return lesen() == "1"; }
-
-private:
-    static QByteArray lesen()
-    {
-        QFile f(QStringLiteral("/proc/sys/fs/protected_symlinks"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
-    }
-    static void schreiben(const QByteArray& wert)
-    {
-        QFile f(QStringLiteral("/proc/sys/fs/protected_symlinks"));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(wert);
-    }
-    QByteArray vorher_;
-};
-
-TEST_F(StatistikTest, ALinkTheKernelRefuses_IsNotFollowedAndTheWarningSaysSo)
+// A folder's owner can point a link at any file: another user's link is never followed, in a
+// shared sticky folder or in that user's own, so root playing there changes no file of its own.
+TEST_F(StatistikTest, AnotherUsersLink_IsNeverFollowedNorAnythingMadeBehindIt)
 {
     if (geteuid() != 0)
-        GTEST_SKIP() << "another user's link needs root to make and to follow";
-    const GeschuetzteVerknuepfungen schutz;
-    if (!schutz.an())
-        GTEST_SKIP() << "fs.protected_symlinks is 0 here and cannot be set";
-    // A shared sticky folder like /tmp; another user's link there to a file of root's.
-    const QString geteilt = ordner.filePath("geteilt");
-    ASSERT_TRUE(QDir(ordner.path()).mkdir("geteilt"));
-    ASSERT_EQ(chmod(geteilt.toLocal8Bit().constData(), 01777), 0);
+        GTEST_SKIP() << "another user's link needs root to make";
+    struct Fall {
+        const char* titel;
+        mode_t ordner_rechte;
+        uid_t ordner_besitzer;
+        bool ziel_da;
+    };
+    const Fall faelle[] = {
+        {"shared sticky folder, existing file", 01777, 0, true},
+        {"that user's own folder, existing file", 0755, 65534, true},
+        {"that user's own folder, dangling link", 0755, 65534, false},
+    };
     const QString opfer = ordner.filePath("opfer");
-    {
-        QFile f(opfer);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("geheim\n");
-    }
-    const std::string verweis = (geteilt + "/TAKU_.dat").toStdString();
-    ASSERT_EQ(symlink(opfer.toLocal8Bit().constData(), verweis.c_str()), 0);
-    ASSERT_EQ(lchown(verweis.c_str(), 65534, 65534), 0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        QFile::remove(opfer);
+        if (f.ziel_da) {
+            QFile datei(opfer);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write("geheim\n");
+        }
+        const QString geteilt = ordner.filePath(f.titel);
+        ASSERT_TRUE(QDir(ordner.path()).mkdir(f.titel));
+        const QByteArray geteilt_name = geteilt.toLocal8Bit();
+        ASSERT_EQ(chmod(geteilt_name.constData(), f.ordner_rechte), 0);
+        ASSERT_EQ(chown(geteilt_name.constData(), f.ordner_besitzer, 0), 0);
+        const std::string verweis = (geteilt + "/TAKU_.dat").toStdString();
+        ASSERT_EQ(symlink(opfer.toLocal8Bit().constData(), verweis.c_str()), 0);
+        ASSERT_EQ(lchown(verweis.c_str(), 65534, 65534), 0);
 
-    Statistik s(geteilt);
-    const Speicherergebnis geladen = s.statistik_laden();
-    EXPECT_EQ(geladen.fehler, Dateifehler::verknuepfung_verweigert);
-    const Speicherergebnis gewonnen = s.gewonnen();
-    EXPECT_EQ(gewonnen.ursache(), "Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist. Die Statistikdatei " + geteilt +
-                                      "/TAKU_.dat ist eine Verknüpfung, über die das System den Zugriff verweigert. Bitte die "
-                                      "Verknüpfung entfernen oder die Rechte ihres Ziels prüfen.");
-    EXPECT_TRUE(gewonnen.vorgemerkt);
-    EXPECT_FALSE(s.statistik_loeschen());
-    QFile f(opfer);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "geheim\n") << "the file behind the link untouched";
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"opfer"}) << "nothing made beside it";
+        Statistik s(geteilt);
+        EXPECT_EQ(s.statistik_laden().fehler, Dateifehler::fremde_verknuepfung);
+        const Speicherergebnis gewonnen = s.gewonnen();
+        EXPECT_EQ(gewonnen.ursache(), "Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist. Die Statistikdatei " +
+                                          geteilt + "/TAKU_.dat ist eine Verknüpfung, die einem anderen Benutzer gehört; TAKU folgt ihr "
+                                                    "nicht. Bitte die Verknüpfung entfernen.");
+        EXPECT_TRUE(gewonnen.vorgemerkt);
+        EXPECT_FALSE(s.statistik_loeschen());
+        if (f.ziel_da) {
+            QFile datei(opfer);
+            ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+            EXPECT_EQ(datei.readAll(), "geheim\n") << "the file behind the link untouched";
+        } else {
+            EXPECT_FALSE(QFile::exists(opfer)) << "nothing made behind a dangling link";
+        }
+        QStringList erwartet{"TAKU_.dat"};
+        EXPECT_EQ(QDir(geteilt).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), erwartet) << "nothing made beside it";
+    }
+}
+
+TEST_F(StatistikTest, AFolderRemovedDuringTheWait_IsNamedAtOnce)
+{
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("spiel"));
+    const QString spiel = ordner.filePath("spiel");
+    Statistik s(spiel);
+    Protokoll protokoll;
+    s.warten_mit(protokoll);
+    s.statistik_laden();
+    FremdeSperre andere(spiel + "/TAKU_.dat");
+    protokoll.bei_pause = [&](int pause) {
+        if (pause == 1) {
+            ASSERT_TRUE(QDir(spiel).removeRecursively());
+        }
+    };
+    const Speicherergebnis ergebnis = s.gewonnen();
+    EXPECT_EQ(ergebnis.fehler, Dateifehler::ordner_fehlt);
+    EXPECT_TRUE(ergebnis.ursache().contains("Der Ordner für die Sperrdatei " + spiel + "/TAKU_.dat.lock fehlt.")) << ergebnis.ursache().toStdString();
+    EXPECT_EQ(protokoll.pausen.size(), 1u) << "no waiting for a lock that can never be made";
+    EXPECT_TRUE(s.vorgemerkt());
+}
+
+TEST_F(StatistikTest, CopiesLeftByAKilledSave_AreRemovedByTheNextAndNothingElse)
+{
+    schreibe("1\r\n1\r\n2\r\n");
+    for (const char* name : {"TAKU_.dat.neu-4711-3", "TAKU_.dat.neu-12-1", "TAKU_.dat.neu-notiz", "TAKU_.dat.4711-3"}) {
+        QFile f(ordner.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n");
+    }
+    Statistik s(ordner.path());
+    s.statistik_laden();
+    EXPECT_TRUE(s.gewonnen());
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), (QStringList{"TAKU_.dat", "TAKU_.dat.4711-3", "TAKU_.dat.neu-notiz"}));
+    EXPECT_EQ(inhalt(), "2\r\n1\r\n3\r\n");
+}
+
+TEST_F(StatistikTest, ANewFile_MayFindTheEmptyOneAnotherTakuJustMadeButNothingElse)
+{
+    const Fund fund = datei_finden(pfad()); // makes it empty, as any TAKU looking it up would
+    ASSERT_EQ(fund.fehler, Dateifehler::keiner);
+    EXPECT_EQ(inhalt(), "");
+    EXPECT_EQ(datei_ersetzen(fund.ort, "1\r\n0\r\n1\r\n", std::nullopt, std::nullopt), Dateifehler::keiner);
+    EXPECT_EQ(inhalt(), "1\r\n0\r\n1\r\n");
+    EXPECT_EQ(datei_ersetzen(fund.ort, "2\r\n0\r\n2\r\n", std::nullopt, std::nullopt), Dateifehler::veraendert)
+        << "a file with content where none was expected";
+    EXPECT_EQ(inhalt(), "1\r\n0\r\n1\r\n");
 }
 
 TEST_F(StatistikTest, ADanglingSymlink_NamesTheMissingFolderOfItsTarget)
