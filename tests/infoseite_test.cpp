@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <QPointer>
@@ -144,6 +146,13 @@ TEST_F(InfoseiteFensterTest, Menu_ShowsEachPageModallyAndEveryPaintPrintsTheWhol
             EXPECT_EQ(hat_tinte(i), !f.zeilen[i].isEmpty()) << "line " << i + 1;
         EXPECT_FALSE(hat_tinte(static_cast<int>(f.zeilen.size()))) << "nothing below the page";
 
+        // In the font the pages are laid out for; where only the package's fonts are offered too.
+        EXPECT_EQ(QFontInfo(seite->font()).family(), "Liberation Sans");
+        if (qEnvironmentVariableIsSet("TAKU_NUR_PAKETSCHRIFTEN")) {
+            const QStringList allgemein{"Sans Serif", "Serif", "Monospace"}; // Qt's own names for the defaults
+            for (const QString& familie : QFontDatabase::families())
+                EXPECT_TRUE(familie.startsWith("Liberation") || familie.startsWith("DejaVu") || allgemein.contains(familie)) << familie.toStdString();
+        }
         // The text starts four blank widths from the left edge (column 5) and fits the window.
         for (const QString& zeile : f.zeilen)
             EXPECT_LE(4 * metrik.horizontalAdvance(' ') + metrik.horizontalAdvance(zeile), seite->width()) << zeile.toStdString();
