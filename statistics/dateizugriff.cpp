@@ -10,82 +10,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace taku {
 
 namespace {
-
-struct Fehlerbild {
-    const char* kurz;
-    const char* satz; // %1: the file
-    const char* rat;
-};
-
-Fehlerbild fehlerbild(Dateifehler fehler)
-{
-    switch (fehler) {
-    case Dateifehler::keiner: return {"", "", ""};
-    case Dateifehler::kein_platz:
-        return {"kein Speicherplatz mehr", "Für %1 ist kein Speicherplatz mehr frei.", "Bitte Platz schaffen."};
-    case Dateifehler::keine_berechtigung:
-        return {"keine Berechtigung", "Keine Berechtigung für %1.", "Bitte die Zugriffsrechte prüfen."};
-    case Dateifehler::fremde_verknuepfung:
-        return {"Verknüpfung eines anderen Benutzers", "%1 ist eine Verknüpfung, die einem anderen Benutzer gehört; TAKU folgt ihr nicht.",
-                "Bitte die Verknüpfung entfernen."};
-    case Dateifehler::name_zu_lang:
-        return {"Name zu lang", "%1 hat einen zu langen Namen.", "Bitte einen kürzeren Namen wählen."};
-    case Dateifehler::verknuepfung_verweigert:
-        return {"Zugriff über eine Verknüpfung verweigert", "%1 ist eine Verknüpfung, über die das System den Zugriff verweigert.",
-                "Bitte die Verknüpfung entfernen oder die Rechte ihres Ziels prüfen."};
-    case Dateifehler::schreibgeschuetzt:
-        return {"schreibgeschützter Datenträger", "%1 liegt auf einem schreibgeschützten Datenträger.",
-                "Bitte TAKU in einem beschreibbaren Ordner starten."};
-    case Dateifehler::ordner_fehlt:
-        return {"Ordner nicht gefunden", "Der Ordner für %1 fehlt.", "Bitte den Ordner anlegen oder TAKU in einem anderen Ordner starten."};
-    case Dateifehler::lesefehler:
-        return {"Lesefehler", "%1 kann wegen eines Lesefehlers nicht gelesen werden.", "Bitte den Datenträger prüfen."};
-    case Dateifehler::schreibfehler:
-        return {"Schreibfehler", "%1 kann wegen eines Schreibfehlers nicht geschrieben werden.", "Bitte den Datenträger prüfen."};
-    case Dateifehler::keine_normale_datei:
-        return {"keine normale Datei", "%1 ist keine normale Datei.", "Bitte entfernen oder umbenennen."};
-    case Dateifehler::gesperrt:
-        return {"gerade von einem anderen TAKU gesperrt", "%1 ist gerade von einem anderen TAKU gesperrt.",
-                "Sollte es hängen, bitte jenes TAKU beenden."};
-    case Dateifehler::veraendert:
-        return {"von außen verändert", "%1 wurde während des Speicherns von außen verändert.", "Bitte erneut versuchen."};
-    }
-    return {"", "", ""};
-}
-
-Dateifehler aus_errno(int fehler, Dateifehler sonst)
-{
-    switch (fehler) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return Dateifehler::kein_platz;
-    case EACCES:
-    case EPERM:
-        return Dateifehler::keine_berechtigung;
-    case EROFS:
-        return Dateifehler::schreibgeschuetzt;
-    case ENOENT:
-    case ENOTDIR:
-        return Dateifehler::ordner_fehlt;
-    case EISDIR:
-    case ENXIO:
-    case ELOOP:
-        return Dateifehler::keine_normale_datei;
-    case ENAMETOOLONG:
-        return Dateifehler::name_zu_lang;
-    default:
-        return sonst;
-    }
-}
-
-bool dieselbe(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // The same file with nothing written to it since: a program that rewrites it in place is seen.
 bool unberuehrt(const struct stat& a, const struct stat& b)
@@ -94,22 +23,27 @@ bool unberuehrt(const struct stat& a, const struct stat& b)
     return dieselbe(a, b) && a.st_size == b.st_size && gleich(a.st_mtim, b.st_mtim) && gleich(a.st_ctim, b.st_ctim);
 }
 
-// The beginning of the name of a new copy, before it takes the file's name.
-std::string kopie_vorsilbe(const std::string& name) { return name + ".neu-"; }
-
-// What a name in a folder is now, without following it; nullopt where there is none.
-std::optional<struct stat> jetzt(int ordner, const std::string& name)
-{
-    struct stat merkmale {};
-    if (::fstatat(ordner, name.c_str(), &merkmale, AT_SYMLINK_NOFOLLOW) != 0)
-        return std::nullopt;
-    return merkmale;
-}
-
 bool ist_regulaer_oder_fehlt(int ordner, const std::string& name)
 {
     const std::optional<struct stat> m = jetzt(ordner, name);
     return !m || S_ISREG(m->st_mode);
+}
+
+// A link we may follow: our own, or root's, which could do anything anyway.
+bool vertraut(uid_t besitzer) { return besitzer == ::geteuid() || besitzer == 0; }
+
+// The beginning of the name of a new copy, before it takes the file's name.
+std::string kopie_vorsilbe(const std::string& name) { return name + ".neu-"; }
+
+QString ordner_phrase_von(const QString& anzeige_ordner)
+{
+    return QStringLiteral("Ordner ") + (anzeige_ordner.isEmpty() ? QDir::currentPath() : anzeige_ordner);
+}
+
+QString ordner_von(const QString& pfad)
+{
+    const qsizetype schnitt = pfad.lastIndexOf(QLatin1Char('/'));
+    return schnitt < 0 ? QString() : schnitt == 0 ? QStringLiteral("/") : pfad.left(schnitt);
 }
 
 // Opens a folder: to read, or where it may only be searched, as a place for the *at calls.
@@ -120,14 +54,14 @@ int ordner_fd(const char* ordner)
 }
 
 // Opens the folder of a path and tells what its last name is there now; errno where it cannot.
-std::optional<Dateiort> ordner_oeffnen(const QByteArray& pfad, const QString& anzeige_ordner, struct stat& dort)
+std::optional<Dateiort> ordner_oeffnen(const QByteArray& pfad, struct stat& dort)
 {
     const qsizetype schnitt = pfad.lastIndexOf('/');
     const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : pfad.left(schnitt);
     const int fd = ordner_fd(ordner.constData());
     if (fd < 0)
         return std::nullopt;
-    Dateiort ort(fd, pfad.mid(schnitt + 1).toStdString(), anzeige_ordner);
+    Dateiort ort(fd, pfad.mid(schnitt + 1).toStdString(), ordner_von(QFile::decodeName(pfad)));
     const std::optional<struct stat> jetzt_dort = jetzt(ort.ordner(), ort.name());
     if (!jetzt_dort)
         return std::nullopt;
@@ -135,20 +69,29 @@ std::optional<Dateiort> ordner_oeffnen(const QByteArray& pfad, const QString& an
     return ort;
 }
 
-// The folder that really holds the open file fd. Where the name is a file itself, its own
-// folder, whichever file another TAKU has just renamed into it; behind a link, the place the
-// kernel reports for the open file (never a link read by us), checked to be that very file.
-// Without it: a Dateifehler where the system refused, else keiner (the file moved: try again).
+// The folder that really holds the file fd, opened by pfad. Where the name is a file itself, its
+// own folder, whichever file another TAKU has just renamed into it; behind our own link, the
+// place the kernel reports for the open file (never a link read by us), checked to be that
+// very file and still the one the path leads to. Without it: a Dateifehler where there is one,
+// else keiner (something moved: look again).
 std::optional<Dateiort> ort_finden(const QString& pfad, int fd, const struct stat& datei, Dateifehler& fehler)
 {
-    const qsizetype schnitt = pfad.lastIndexOf(QLatin1Char('/'));
+    const QByteArray name = QFile::encodeName(pfad);
     struct stat dort {};
     errno = 0;
-    std::optional<Dateiort> ort = ordner_oeffnen(QFile::encodeName(pfad), schnitt < 0 ? QString() : pfad.left(schnitt), dort);
-    if (ort && S_ISREG(dort.st_mode))
+    std::optional<Dateiort> ort = ordner_oeffnen(name, dort);
+    if (!ort) {
+        if (errno != 0 && errno != ENOENT)
+            fehler = aus_errno(errno, Dateifehler::lesefehler);
+        return std::nullopt;
+    }
+    if (S_ISREG(dort.st_mode))
         return ort;
-    if (!ort && errno != 0 && errno != ENOENT) {
-        fehler = aus_errno(errno, Dateifehler::lesefehler);
+    if (!S_ISLNK(dort.st_mode))
+        return std::nullopt;
+    // Decided on the very link about to be gone behind, so none swapped in meanwhile slips through.
+    if (!vertraut(dort.st_uid)) {
+        fehler = Dateifehler::fremde_verknuepfung;
         return std::nullopt;
     }
     char verweis[64];
@@ -159,8 +102,10 @@ std::optional<Dateiort> ort_finden(const QString& pfad, int fd, const struct sta
         return std::nullopt;
     ziel.truncate(laenge);
     errno = 0;
-    ort = ordner_oeffnen(ziel, QFile::decodeName(ziel.left(ziel.lastIndexOf('/'))), dort);
-    if (ort && dieselbe(dort, datei))
+    ort = ordner_oeffnen(ziel, dort);
+    // A target renamed away just now (kept aside, say) must not be taken for the file.
+    struct stat ueber_den_pfad {};
+    if (ort && dieselbe(dort, datei) && ::stat(name.constData(), &ueber_den_pfad) == 0 && dieselbe(ueber_den_pfad, datei))
         return ort;
     if (!ort && errno != 0 && errno != ENOENT)
         fehler = aus_errno(errno, Dateifehler::lesefehler);
@@ -230,20 +175,20 @@ void merkmale_uebernehmen(int fd, const struct stat& alt)
     // so a refusal is no failure.
     if (neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid)
         (void)!::fchown(fd, alt.st_uid, alt.st_gid);
-    ::fchmod(fd, alt.st_mode & 07777);
+    // No set-user or set-group bit: root must not hand those out on a copy.
+    ::fchmod(fd, alt.st_mode & 0777);
 }
 
 } // namespace
 
-QString fehlertext(Dateifehler fehler) { return QString::fromUtf8(fehlerbild(fehler).kurz); }
+bool dieselbe(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-QString befund(Dateifehler fehler, const QString& datei)
+std::optional<struct stat> jetzt(int ordner, const std::string& name)
 {
-    const Fehlerbild bild = fehlerbild(fehler);
-    QString satz = QString::fromUtf8(bild.satz).arg(datei);
-    if (!satz.isEmpty())
-        satz[0] = satz[0].toUpper();
-    return satz + QLatin1Char(' ') + QString::fromUtf8(bild.rat);
+    struct stat merkmale {};
+    if (::fstatat(ordner, name.c_str(), &merkmale, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return merkmale;
 }
 
 Dateiort::Dateiort(int ordner, std::string name, QString anzeige_ordner)
@@ -270,15 +215,14 @@ Dateiort::~Dateiort()
         ::close(ordner_);
 }
 
-QString Dateiort::ordner_phrase() const
-{
-    return QStringLiteral("Ordner ") + (anzeige_ordner_.isEmpty() ? QDir::currentPath() : anzeige_ordner_);
-}
+QString Dateiort::ordner_phrase() const { return ordner_phrase_von(anzeige_ordner_); }
 
 QString Dateiort::anzeige(const std::string& name) const
 {
     const QString datei = QFile::decodeName(QByteArray::fromStdString(name));
-    return anzeige_ordner_.isEmpty() ? datei : anzeige_ordner_ + QLatin1Char('/') + datei;
+    if (anzeige_ordner_.isEmpty())
+        return datei;
+    return anzeige_ordner_ + (anzeige_ordner_.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + datei;
 }
 
 Fund datei_finden(const QString& pfad)
@@ -286,60 +230,63 @@ Fund datei_finden(const QString& pfad)
     Fund fund;
     fund.datei = QStringLiteral("die Statistikdatei ") + pfad;
     const QByteArray name = QFile::encodeName(pfad);
-    // Looking at the link itself resolves nothing.
-    struct stat verweis {};
-    if (::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode) && verweis.st_uid != ::geteuid() && verweis.st_uid != 0) {
-        fund.fehler = Dateifehler::fremde_verknuepfung;
-        fund.beim_lesen = true;
-        return fund;
-    }
-    // Another TAKU may replace the file between the open and the look at its folder: then again.
+    auto fehlschlag = [&fund](Dateifehler fehler, bool beim_lesen) {
+        fund.fehler = fehler;
+        fund.beim_lesen = beim_lesen;
+        return std::move(fund);
+    };
+    // Another TAKU may replace the file between the lookup and the look at its folder: then again.
     for (int versuch = 0; versuch < 100; ++versuch) {
-        // A folder, FIFO or device is never opened: it could block, or opening it have effects.
-        struct stat merkmale {};
-        if (::stat(name.constData(), &merkmale) == 0 && !S_ISREG(merkmale.st_mode)) {
-            fund.fehler = Dateifehler::keine_normale_datei;
-            fund.beim_lesen = true;
-            return fund;
-        }
-        // O_NONBLOCK: should the name turn into a FIFO meanwhile, the open must not hang.
-        constexpr int art = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-        int fd = ::open(name.constData(), art);
-        // Missing, or no folder where one should be: nothing there to read.
-        if (fd < 0 && errno != ENOENT && errno != ENOTDIR) {
-            fund.fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::lesefehler);
-            fund.beim_lesen = true;
-            return fund;
-        }
-        // Missing: made empty, which reads as three zeros, so that the kernel says where it is.
-        if (fd < 0)
-            fd = ::open(name.constData(), art | O_CREAT, 0666);
+        // O_PATH looks the name up, the kernel following links under its rules, without opening
+        // what it finds: no device is ever opened, and reading is left to datei_lesen.
+        int fd = ::open(name.constData(), O_PATH | O_CLOEXEC);
+        if (fd < 0 && errno != ENOENT && errno != ENOTDIR)
+            return fehlschlag(oeffnen_fehlgeschlagen(errno, name, Dateifehler::lesefehler), true);
         if (fd < 0) {
-            fund.fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::schreibfehler);
-            return fund;
+            // Made by that very name, never through a link, except a link of our own.
+            constexpr int anlegen = O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+            fd = ::open(name.constData(), anlegen | O_EXCL | O_NOFOLLOW, 0666);
+            struct stat verweis {};
+            if (fd < 0 && errno == EEXIST && ::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode)) {
+                if (!vertraut(verweis.st_uid))
+                    return fehlschlag(Dateifehler::fremde_verknuepfung, true);
+                fd = ::open(name.constData(), anlegen, 0666);
+            }
+            if (fd < 0 && errno == EEXIST)
+                continue; // made by another TAKU just now
+            if (fd < 0) {
+                const Dateifehler fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::schreibfehler);
+                // Whether a file can be made there is the folder's to say.
+                if (fehler == Dateifehler::keine_berechtigung || fehler == Dateifehler::schreibgeschuetzt || fehler == Dateifehler::kein_platz)
+                    fund.datei = ordner_phrase_von(ordner_von(pfad));
+                return fehlschlag(fehler, false);
+            }
         }
+        struct stat merkmale {};
         if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
             ::close(fd);
-            fund.fehler = Dateifehler::keine_normale_datei;
-            fund.beim_lesen = true;
-            return fund;
+            return fehlschlag(Dateifehler::keine_normale_datei, true);
         }
         Dateifehler fehler = Dateifehler::keiner;
         std::optional<Dateiort> ort = ort_finden(pfad, fd, merkmale, fehler);
         ::close(fd);
-        if (fehler != Dateifehler::keiner) {
-            fund.fehler = fehler;
-            fund.beim_lesen = true;
-            return fund;
-        }
+        if (fehler != Dateifehler::keiner)
+            return fehlschlag(fehler, true);
         if (ort) {
             fund.datei = QStringLiteral("die Statistikdatei ") + ort->anzeige();
             fund.ort = std::move(*ort);
             return fund;
         }
     }
-    fund.fehler = Dateifehler::veraendert;
-    return fund;
+    return fehlschlag(Dateifehler::veraendert, false);
+}
+
+bool ort_gilt(const QString& pfad, const Dateiort& ort)
+{
+    struct stat ueber_den_pfad {};
+    const bool da = ::stat(QFile::encodeName(pfad).constData(), &ueber_den_pfad) == 0;
+    const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
+    return da && dort ? dieselbe(ueber_den_pfad, *dort) : !da && !dort;
 }
 
 Dateiinhalt datei_lesen(const Dateiort& ort)
@@ -412,11 +359,13 @@ Dateifehler datei_ersetzen(const Dateiort& ort, const std::string& inhalt, const
     errno = 0;
     // Written and on disk before it takes the name, or a crash could leave an empty file.
     const bool gesichert = alles_schreiben(fd, inhalt) && ::fsync(fd) == 0;
-    const int schreibfehler = errno;
+    int grund = errno;
     const bool geschlossen = ::close(fd) == 0;
+    if (gesichert && !geschlossen)
+        grund = errno;
     if (!gesichert || !geschlossen) {
         ::unlinkat(ort.ordner(), neu.c_str(), 0);
-        return aus_errno(gesichert ? errno : schreibfehler, Dateifehler::schreibfehler);
+        return aus_errno(grund, Dateifehler::schreibfehler);
     }
     // Where there was none, another TAKU may just have made the empty file it looks up by.
     const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
@@ -456,87 +405,6 @@ Beiseitegelegt beiseitelegen(const Dateiort& ort, const struct stat& bisher)
             return {aus_errno(errno, Dateifehler::schreibfehler), {}};
     }
     return {Dateifehler::schreibfehler, {}};
-}
-
-Dateisperre::Dateisperre(const Dateiort& ort, std::chrono::milliseconds grenze, Warten& warten)
-    : ort_(ort), sperrname_(ort.name() + ".lock")
-{
-    const auto beginn = std::chrono::steady_clock::now();
-    bool gewartet = false;
-    for (;;) {
-        const Versuch versuch = versuchen();
-        if (versuch != Versuch::besetzt)
-            break;
-        const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - beginn);
-        if (dauer >= grenze || !warten.weiter(dauer)) {
-            fehler_ = Dateifehler::gesperrt;
-            datei_ = QStringLiteral("die Statistikdatei ") + ort_.anzeige();
-            break;
-        }
-        gewartet = true;
-    }
-    if (gewartet)
-        warten.vorbei();
-}
-
-Dateisperre::Versuch Dateisperre::versuchen()
-{
-    const int ordner = ort_.ordner();
-    const char* name = sperrname_.c_str();
-    auto fehlgeschlagen = [this](Dateifehler fehler) {
-        fehler_ = fehler;
-        datei_ = QStringLiteral("die Sperrdatei ") + ort_.anzeige(sperrname_);
-        return Versuch::fehlgeschlagen;
-    };
-    // Checked before the open and again after it, on every try: a FIFO or device swapped in
-    // meanwhile is never waited on, a link never followed.
-    if (!ist_regulaer_oder_fehlt(ordner, sperrname_))
-        return fehlgeschlagen(Dateifehler::keine_normale_datei);
-    constexpr int art = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    int fd = ::openat(ordner, name, art);
-    if (fd < 0 && errno == ENOENT)
-        fd = ::openat(ordner, name, art | O_CREAT | O_EXCL, 0666);
-    if (fd < 0) {
-        // Made by another TAKU just now.
-        if (errno == EEXIST)
-            return Versuch::besetzt;
-        const Dateifehler fehler = aus_errno(errno, Dateifehler::schreibfehler);
-        fehlgeschlagen(fehler);
-        // Whether a lock can be made there is the folder's to say.
-        if (fehler == Dateifehler::keine_berechtigung || fehler == Dateifehler::schreibgeschuetzt || fehler == Dateifehler::kein_platz)
-            datei_ = ort_.ordner_phrase();
-        return Versuch::fehlgeschlagen;
-    }
-    struct stat merkmale {};
-    if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
-        ::close(fd);
-        return fehlgeschlagen(Dateifehler::keine_normale_datei);
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int fehler = errno;
-        ::close(fd);
-        if (fehler == EWOULDBLOCK || fehler == EINTR)
-            return Versuch::besetzt;
-        return fehlgeschlagen(aus_errno(fehler, Dateifehler::schreibfehler));
-    }
-    // The holder before removes the name as it lets go: a lock on a file that no longer has
-    // the name locks nobody out.
-    const std::optional<struct stat> dort = jetzt(ordner, sperrname_);
-    if (!dort || !dieselbe(*dort, merkmale)) {
-        ::close(fd);
-        return Versuch::besetzt;
-    }
-    fd_ = fd;
-    return Versuch::genommen;
-}
-
-Dateisperre::~Dateisperre()
-{
-    if (fd_ < 0)
-        return;
-    // Removed while still held, so nobody can take the name's lock before the work is done.
-    ::unlinkat(ort_.ordner(), sperrname_.c_str(), 0);
-    ::close(fd_);
 }
 
 } // namespace taku

@@ -1,48 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The statistics file on disk: finding it, reading it, locking it, replacing it atomically and
-// keeping aside what cannot be read, with German reasons for every way each can fail. Nothing
-// here knows what the bytes mean.
+// The statistics file on disk: finding it, reading it, replacing it atomically and keeping
+// aside what cannot be read. Nothing here knows what the bytes mean.
 //
 // Links are followed by the kernel alone, under its rules (permissions, protected links in
-// shared folders): a name is opened first, and everything after works from the open folder
+// shared folders): a name is looked up first, and everything after works from the open folder
 // that really holds the file, checked by device and inode before anything is replaced.
 #pragma once
 
-#include "warten.h"
+#include "dateifehler.h"
 
 #include <QString>
 
-#include <chrono>
 #include <optional>
 #include <string>
 
 #include <sys/stat.h>
 
 namespace taku {
-
-// Why a file access failed, in words the player understands.
-enum class Dateifehler {
-    keiner,
-    kein_platz,
-    keine_berechtigung,
-    verknuepfung_verweigert,
-    fremde_verknuepfung,
-    schreibgeschuetzt,
-    ordner_fehlt,
-    lesefehler,
-    schreibfehler,
-    keine_normale_datei,
-    gesperrt,
-    veraendert,
-    name_zu_lang,
-};
-
-// "kein Speicherplatz mehr", "keine Berechtigung", ...; empty for keiner.
-QString fehlertext(Dateifehler fehler);
-// One or two sentences naming the file (a phrase such as "die Sperrdatei TAKU_.dat.lock" or
-// "Ordner /home/anna"), what is wrong with it and what the player can do.
-QString befund(Dateifehler fehler, const QString& datei);
 
 // An open folder and the name of a file in it: where the file really is.
 class Dateiort {
@@ -70,7 +45,7 @@ private:
 
 struct Fund {
     Dateifehler fehler = Dateifehler::keiner;
-    bool beim_lesen = false; // the file is there but could not be opened for reading
+    bool beim_lesen = false; // nothing was made: the file there could not be taken as it is
     QString datei;           // "die Statistikdatei TAKU_.dat", as the player should read it
     Dateiort ort;            // where it is, without an error
 };
@@ -79,6 +54,10 @@ struct Fund {
 // it is missing. Never opens anything but a regular file, and never follows a link that belongs
 // to another user (root's excepted): whoever owns the folder could point it at any file of ours.
 Fund datei_finden(const QString& pfad);
+
+// The path still leads to the file at ort, or to nothing where there is nothing: no link has
+// been pointed elsewhere since it was found.
+bool ort_gilt(const QString& pfad, const Dateiort& ort);
 
 // A real file is some sixty bytes; reading no more than this keeps a huge file harmless.
 inline constexpr std::size_t lese_grenze = 64 * 1024;
@@ -96,7 +75,7 @@ Dateiinhalt datei_lesen(const Dateiort& ort);
 // Replaces the file with inhalt atomically (old content or new, never half) and makes the new
 // name durable in its folder. The name must still be the file bisher, unchanged (absent or
 // empty with none), or nothing is written (veraendert); the new file takes the owner and mode
-// of merkmale. Copies left by a save that was killed are removed first.
+// of merkmale. Copies left by a save that was killed are removed first. Call it under the lock.
 Dateifehler datei_ersetzen(const Dateiort& ort, const std::string& inhalt, const std::optional<struct stat>& bisher,
                            const std::optional<struct stat>& merkmale);
 
@@ -109,31 +88,8 @@ struct Beiseitegelegt {
 // that is taken), never replacing anything.
 Beiseitegelegt beiseitelegen(const Dateiort& ort, const struct stat& bisher);
 
-// The lock beside a file ("TAKU_.dat.lock" in the folder that really holds it), held as long as
-// this lives. A kernel lock: a TAKU that dies releases it. Every open is non-blocking and
-// checked, on every try, so no FIFO or device put in its place can hang or fool it. While
-// another TAKU holds it, warten passes the time, for at most grenze.
-class Dateisperre {
-public:
-    Dateisperre(const Dateiort& ort, std::chrono::milliseconds grenze, Warten& warten);
-    Dateisperre(const Dateisperre&) = delete;
-    Dateisperre& operator=(const Dateisperre&) = delete;
-    ~Dateisperre();
-
-    Dateifehler fehler() const { return fehler_; }
-    // The file the error concerns ("die Sperrdatei TAKU_.dat.lock"), or the statistics file
-    // while another TAKU holds it.
-    QString datei() const { return datei_; }
-
-private:
-    enum class Versuch { genommen, besetzt, fehlgeschlagen };
-    Versuch versuchen();
-
-    const Dateiort& ort_;
-    std::string sperrname_;
-    int fd_ = -1;
-    Dateifehler fehler_ = Dateifehler::keiner;
-    QString datei_;
-};
+// What a name in a folder is now, without following it; nullopt where there is none.
+std::optional<struct stat> jetzt(int ordner, const std::string& name);
+bool dieselbe(const struct stat& a, const struct stat& b);
 
 } // namespace taku

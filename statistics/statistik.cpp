@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statistik.h"
 
+#include "dateisperre.h"
+
 #include <QDir>
 
 namespace taku {
@@ -58,7 +60,11 @@ QString Statistik::dateipfad() const { return ordner_.isEmpty() ? statistik_date
 
 bool Statistik::vorgemerkt() const { return offen_.geloescht || offen_.gewonnen != 0 || offen_.verloren != 0; }
 
-Speicherergebnis Statistik::statistik_laden()
+Speicherergebnis Statistik::statistik_laden() { return einlesen(true); }
+
+Speicherergebnis Statistik::statistik_speichern() { return vorgemerkt() ? transaktion() : einlesen(false); }
+
+Speicherergebnis Statistik::einlesen(bool unverstandenes_beiseite)
 {
     if (vorgemerkt())
         return transaktion();
@@ -71,15 +77,15 @@ Speicherergebnis Statistik::statistik_laden()
     const std::optional<Zaehlerstaende> zaehler = verstanden(datei);
     // A file just made (or left empty by a save killed as it began) gets its zeros, and one
     // that cannot be understood is kept aside: both under the lock.
-    if (!zaehler || datei.bytes.empty())
+    if (datei.bytes.empty() || (!zaehler && unverstandenes_beiseite))
         return transaktion();
+    if (!zaehler)
+        return {};
     gelesen_ = *zaehler;
     datei_gelesen_ = true;
     anzeige_berechnen();
     return {};
 }
-
-Speicherergebnis Statistik::statistik_speichern() { return vorgemerkt() ? transaktion() : statistik_laden(); }
 
 Speicherergebnis Statistik::statistik_loeschen()
 {
@@ -87,7 +93,8 @@ Speicherergebnis Statistik::statistik_loeschen()
     offen_ = {.geloescht = true};
     Speicherergebnis ergebnis = transaktion();
     if (!ergebnis) {
-        offen_ = vorher;
+        // Games reported while it waited for the lock stay noted with those from before.
+        offen_ = {vorher.geloescht, gesaettigt_addieren(vorher.gewonnen, offen_.gewonnen), gesaettigt_addieren(vorher.verloren, offen_.verloren)};
         anzeige_berechnen();
         ergebnis.vorgemerkt = vorgemerkt();
         ergebnis.vorgang = Vorgang::loeschen;
@@ -109,12 +116,33 @@ Speicherergebnis Statistik::verloren()
 
 Speicherergebnis Statistik::transaktion()
 {
-    const Fund fund = datei_finden(dateipfad());
-    if (fund.fehler != Dateifehler::keiner)
-        return fehlgeschlagen(fund.fehler, fund.beim_lesen ? Vorgang::lesen : Vorgang::speichern, fund.datei);
-    const Dateisperre sperre(fund.ort, wartegrenze_, *warten_);
-    if (sperre.fehler() != Dateifehler::keiner)
-        return fehlgeschlagen(sperre.fehler(), Vorgang::speichern, sperre.datei());
+    // Started by an event while this one waits for the lock: the change is noted and goes with it.
+    if (in_transaktion_)
+        return fehlgeschlagen(Dateifehler::gesperrt, Vorgang::speichern, QStringLiteral("die Statistikdatei ") + dateipfad());
+    in_transaktion_ = true;
+    Speicherergebnis ergebnis;
+    for (int versuch = 0; versuch < 10; ++versuch) {
+        const Fund fund = datei_finden(dateipfad());
+        if (fund.fehler != Dateifehler::keiner) {
+            ergebnis = fehlgeschlagen(fund.fehler, fund.beim_lesen ? Vorgang::lesen : Vorgang::speichern, fund.datei);
+            break;
+        }
+        const Dateisperre sperre(fund.ort, wartegrenze_, *warten_);
+        if (sperre.fehler() != Dateifehler::keiner) {
+            ergebnis = fehlgeschlagen(sperre.fehler(), Vorgang::speichern, sperre.datei());
+            break;
+        }
+        // A link pointed elsewhere while we waited: this lock is not the file's any more.
+        ergebnis = ort_gilt(dateipfad(), fund.ort) ? unter_sperre(fund) : fehlgeschlagen(Dateifehler::veraendert, Vorgang::speichern, fund.datei);
+        if (ergebnis.fehler != Dateifehler::veraendert)
+            break;
+    }
+    in_transaktion_ = false;
+    return ergebnis;
+}
+
+Speicherergebnis Statistik::unter_sperre(const Fund& fund)
+{
     // Never write what was not read: a file that exists but cannot be read keeps its counts.
     const Dateiinhalt alt = datei_lesen(fund.ort);
     if (alt.fehler != Dateifehler::keiner)

@@ -9,6 +9,7 @@
 
 #include "dateizugriff.h"
 #include "statistikdatei.h"
+#include "warten.h"
 
 #include <QString>
 
@@ -63,7 +64,8 @@ public:
     // never overwritten: it is kept aside, named in the result, and a fresh one begun.
     Speicherergebnis statistik_laden();
     // The exit command: writes what waits, or creates a missing file. With nothing waiting, a
-    // file that exists is left exactly as it is; every game in it was saved when it was reported.
+    // file that exists is left exactly as it is, even one the next start will keep aside; every
+    // game in it was saved when it was reported.
     Speicherergebnis statistik_speichern();
     // All counters to 0, written at once. A clear that fails is dropped, never kept for later:
     // run then, it would erase games that another TAKU reported meanwhile.
@@ -87,7 +89,11 @@ public:
     QString dateipfad() const;
 
 private:
+    // Reads the file; what cannot be understood is kept aside only where asked (a start, a new
+    // game), never at the exit.
+    Speicherergebnis einlesen(bool unverstandenes_beiseite);
     Speicherergebnis transaktion();
+    Speicherergebnis unter_sperre(const Fund& fund);
     Zaehlerstaende angewandt(const Zaehlerstaende& basis) const;
     void anzeige_berechnen();
     Speicherergebnis fehlgeschlagen(Dateifehler fehler, Vorgang vorgang, const QString& datei);
@@ -100,6 +106,7 @@ private:
     Schlafen schlafen_;
     Warten* warten_ = &schlafen_;
     std::chrono::milliseconds wartegrenze_{5000};
+    bool in_transaktion_ = false;
 };
 
 } // namespace taku

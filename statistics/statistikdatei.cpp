@@ -43,15 +43,15 @@ std::size_t zeilenende_laenge(std::string_view ab)
 // a statistics file can hold; anything else stays unreadable.
 std::optional<std::string> utf16_entziffert(std::string_view inhalt)
 {
-    const bool little_endian = inhalt.starts_with("\xFF\xFE");
-    if (!little_endian && !inhalt.starts_with("\xFE\xFF"))
+    const bool niedriges_zuerst = inhalt.starts_with("\xFF\xFE");
+    if (!niedriges_zuerst && !inhalt.starts_with("\xFE\xFF"))
         return std::string(inhalt);
     if (inhalt.size() % 2 != 0)
         return std::nullopt;
     std::string text;
     for (std::size_t i = 2; i < inhalt.size(); i += 2) {
-        const char niedrig = little_endian ? inhalt[i] : inhalt[i + 1];
-        const char hoch = little_endian ? inhalt[i + 1] : inhalt[i];
+        const char niedrig = niedriges_zuerst ? inhalt[i] : inhalt[i + 1];
+        const char hoch = niedriges_zuerst ? inhalt[i + 1] : inhalt[i];
         if (hoch != 0 || static_cast<unsigned char>(niedrig) >= 0x80)
             return std::nullopt;
         text += niedrig;

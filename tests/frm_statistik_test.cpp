@@ -239,23 +239,32 @@ TEST_F(FrmStatistikTest, Loeschen_WritesZerosAtOnceAndEmptiesTheChart)
 
 TEST_F(FrmStatistikTest, AFileThatCannotBeRead_IsSaidSoInsteadOfShowingThisRunsGamesAsTotals)
 {
+    // The window has drawn its chart before.
+    frm_Statistik* s = zeigen(2, 1);
+    ASSERT_NE(s, nullptr);
+    s->Bild->grab();
+    s->cmd_OK_Click();
     const QString pfad = QDir(ordner.path()).filePath(statistik_dateiname);
     ASSERT_TRUE(QFile::remove(pfad));
     ASSERT_TRUE(QDir(ordner.path()).mkdir(statistik_dateiname));
     haupt->cmd_gewonnen_Click();
-    frm_Statistik* s = offenes_fenster();
-    if (!s) { // the warning stands above it
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = dynamic_cast<frm_Statistik*>(w))
-                s = f;
-    }
-    ASSERT_NE(s, nullptr);
     for (QLabel* l : s->lbl_Anzahl)
         EXPECT_EQ(l->text(), " ?");
     EXPECT_EQ(s->Bild->accessibleDescription(), "Statistikdatei nicht lesbar");
     const QImage b = s->Bild->grab().toImage();
     EXPECT_LT(test::pixel_zaehlen(b, bild_hintergrund), b.width() * b.height() - 100) << "the chart says it in words";
     EXPECT_EQ(test::pixel_zaehlen(b, tabelle::rot), 0) << "and draws no bars";
+    // Both lines within the picture, in its upper half where the words stand.
+    int oberste = b.height(), unterste = -1;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixelColor(x, y) != bild_hintergrund) {
+                oberste = std::min(oberste, y);
+                unterste = std::max(unterste, y);
+            }
+    EXPECT_GT(oberste, 0);
+    EXPECT_LT(unterste, b.height() * 3 / 4);
+    EXPECT_GT(unterste - oberste, b.height() / 8) << "two lines";
 
     // Readable again, the next report shows the file and this run's game.
     ASSERT_TRUE(QDir(ordner.path()).rmdir(statistik_dateiname));

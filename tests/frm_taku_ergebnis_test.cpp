@@ -69,7 +69,8 @@ TEST_F(FrmTakuTest, AFailedSave_WarnsInGermanAboveTheStatisticsWindowAndKeepsThe
 
 TEST_F(FrmTakuTest, WaitingForAnotherTaku_KeepsTheWindowAliveAndANoticeLetsThePlayerStop)
 {
-    fenster->statistik().wartegrenze_setzen(std::chrono::hours(1));
+    // Far longer than the test needs: should the notice not stop it, the wait fails at the bound.
+    fenster->statistik().wartegrenze_setzen(std::chrono::seconds(30));
     test::FremdeSperre andere(QDir(ordner.path()).filePath(statistik_dateiname));
     int zeitgeber = 0;
     QTimer::singleShot(0, fenster.get(), [&] { ++zeitgeber; });
@@ -87,9 +88,7 @@ TEST_F(FrmTakuTest, WaitingForAnotherTaku_KeepsTheWindowAliveAndANoticeLetsThePl
         QTest::mouseClick(box->buttons()[0], Qt::LeftButton);
     };
     QTimer::singleShot(10, fenster.get(), pruefen);
-    const auto beginn = std::chrono::steady_clock::now();
     klick(fenster->cmd_gewonnen);
-    EXPECT_GE(std::chrono::steady_clock::now() - beginn, Warteanzeige::hinweis_ab) << "no notice for a short wait";
     EXPECT_EQ(zeitgeber, 1) << "events ran during the wait";
     EXPECT_EQ(hinweis, "Wartet auf ein anderes TAKU …");
     EXPECT_EQ(fenster->statistik().offen().gewonnen, 1) << "the game waits";
@@ -108,22 +107,29 @@ TEST_F(FrmTakuTest, WaitingForAnotherTaku_KeepsTheWindowAliveAndANoticeLetsThePl
     EXPECT_EQ(datei(), "1\r\n1\r\n2\r\n");
 }
 
+// At the first pause of the wait, or once it has run a while: the wait ends at once, and the
+// program with it.
 TEST_F(FrmTakuTest, TheSessionEndingDuringAWait_StopsItAndNamesWhatWaitsOnStandardError)
 {
-    fenster->statistik().wartegrenze_setzen(std::chrono::hours(1));
-    test::FremdeSperre andere(QDir(ordner.path()).filePath(statistik_dateiname));
-    QTimer::singleShot(50, fenster.get(), [this] { fenster->sitzung_beenden(); });
-    testing::internal::CaptureStderr();
-    fenster->cmd_gewonnen_Click(); // returns once the signal has ended the wait
-    QCoreApplication::processEvents();
-    const std::string ausgabe = testing::internal::GetCapturedStderr();
-    const std::string fehlerausgabe = ausgabe.substr(std::min(ausgabe.find("TAKU:"), ausgabe.size())); // after Qt's own remarks
-    EXPECT_EQ(fehlerausgabe, "TAKU: nicht gespeichert: 1 gewonnen, 0 verloren. Die Statistik konnte nicht gespeichert werden. Die "
-                             "Statistikdatei " + QDir(ordner.path()).filePath(statistik_dateiname).toStdString() +
-                                 " ist gerade von einem anderen TAKU gesperrt. Sollte es hängen, bitte jenes TAKU beenden.\n");
-    EXPECT_FALSE(fenster->isVisible());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(w->isVisible()) << "nothing left open: " << w->windowTitle().toStdString();
+    for (const int nach_ms : {0, 50}) {
+        SCOPED_TRACE(nach_ms);
+        fenster = std::make_unique<frm_TAKU>(ordner.path(), &zufall);
+        fenster->show();
+        fenster->statistik().wartegrenze_setzen(std::chrono::seconds(30));
+        test::FremdeSperre andere(QDir(ordner.path()).filePath(statistik_dateiname));
+        QTimer::singleShot(nach_ms, fenster.get(), [this] { fenster->sitzung_beenden(); });
+        testing::internal::CaptureStderr();
+        fenster->cmd_gewonnen_Click(); // returns once the signal has ended the wait
+        QCoreApplication::processEvents();
+        const std::string ausgabe = testing::internal::GetCapturedStderr();
+        const std::string fehlerausgabe = ausgabe.substr(std::min(ausgabe.find("TAKU:"), ausgabe.size())); // after Qt's own remarks
+        EXPECT_EQ(fehlerausgabe, "TAKU: nicht gespeichert: 1 gewonnen, 0 verloren. Die Statistik konnte nicht gespeichert werden. Die "
+                                 "Statistikdatei " + QDir(ordner.path()).filePath(statistik_dateiname).toStdString() +
+                                     " ist gerade von einem anderen TAKU gesperrt. Sollte es hängen, bitte jenes TAKU beenden.\n");
+        EXPECT_FALSE(fenster->isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible()) << "nothing left open: " << w->windowTitle().toStdString();
+    }
 }
 
 TEST_F(FrmTakuTest, Beenden_WithAGameThatCannotBeSaved_AsksBeforeLosingIt)

@@ -62,9 +62,10 @@ for datei in "${ERWARTET[@]}"; do
     grep -qx "./usr/$datei" <<<"$INHALT" || fehler "not in the package: /usr/$datei"
 done
 ABHAENGIG="$(dpkg-deb -f "$PAKET" Depends)"
-for paket in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+for paket in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
     grep -q "$paket" <<<"$ABHAENGIG" || fehler "Depends lacks $paket: $ABHAENGIG"
 done
+grep -q qt6-wayland <<<"$(dpkg-deb -f "$PAKET" Recommends)" || fehler "Recommends lacks qt6-wayland"
 # Debian's checker, as a packager runs it: no error, no warning.
 lintian --fail-on error,warning --display-info "$PAKET" >"$ARBEIT/lintian.txt" 2>&1 || fehler "lintian: $(cat "$ARBEIT/lintian.txt")"
 cat "$ARBEIT/lintian.txt"

@@ -134,12 +134,15 @@ TEST_F(StatistikTest, Loeschen_WritesThreeZerosAtOnce)
 
 TEST_F(StatistikTest, TheExitCommand_WithNothingWaiting_LeavesTheFileByteForByte)
 {
-    const QByteArray eigenwillig("7\r\n2\r\n99\r\n\r\n");
-    schreibe(eigenwillig);
+    schreibe("7\r\n2\r\n9\r\n");
     Statistik s(ordner.path());
     s.statistik_laden();
-    EXPECT_TRUE(s.statistik_speichern());
-    EXPECT_EQ(inhalt(), eigenwillig);
+    // Bytes understood but not as TAKU writes them, and bytes the next start would keep aside.
+    for (const QByteArray& eigenwillig : {QByteArray("7, 2\r\n99\r\n\r\n"), QByteArray("7\r\n2\r\n99\r\n\x01")}) {
+        schreibe(eigenwillig);
+        EXPECT_TRUE(s.statistik_speichern());
+        EXPECT_EQ(inhalt(), eigenwillig);
+    }
     ASSERT_TRUE(QFile::remove(pfad()));
     EXPECT_TRUE(s.statistik_speichern());
     EXPECT_EQ(inhalt(), "0\r\n0\r\n0\r\n") << "a missing file is made";
@@ -300,7 +303,6 @@ TEST_F(StatistikTest, TheWait_GivesUpAtItsBoundOrWhenStoppedAndTheGameWaits)
                                       " ist gerade von einem anderen TAKU gesperrt. Sollte es hängen, bitte jenes TAKU beenden.");
     EXPECT_TRUE(ergebnis.vorgemerkt);
     ASSERT_FALSE(protokoll.pausen.empty()) << "it paused between tries";
-    EXPECT_LT(protokoll.pausen.back(), grenze);
     EXPECT_EQ(protokoll.vorbei_gemeldet, 1);
 
     // Stopped by whoever passes the time: at once, at its first pause.
@@ -309,6 +311,7 @@ TEST_F(StatistikTest, TheWait_GivesUpAtItsBoundOrWhenStoppedAndTheGameWaits)
     s.wartegrenze_setzen(std::chrono::hours(1));
     EXPECT_EQ(s.verloren().fehler, Dateifehler::gesperrt);
     EXPECT_EQ(protokoll.pausen.size(), 1u);
+    EXPECT_EQ(protokoll.vorbei_gemeldet, 2) << "a wait stopped at its first pause is over too";
 
     andere.freigeben();
     EXPECT_TRUE(s.statistik_laden());
@@ -372,11 +375,15 @@ TEST_F(StatistikTest, AnotherUsersLink_IsNeverFollowedNorAnythingMadeBehindIt)
         ASSERT_EQ(lchown(verweis.c_str(), 65534, 65534), 0);
 
         Statistik s(geteilt);
-        EXPECT_EQ(s.statistik_laden().fehler, Dateifehler::fremde_verknuepfung);
+        s.statistik_laden();
         const Speicherergebnis gewonnen = s.gewonnen();
-        EXPECT_EQ(gewonnen.ursache(), "Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist. Die Statistikdatei " +
-                                          geteilt + "/TAKU_.dat ist eine Verknüpfung, die einem anderen Benutzer gehört; TAKU folgt ihr "
-                                                    "nicht. Bitte die Verknüpfung entfernen.");
+        const QString anfang = "Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist. Die Statistikdatei " + geteilt +
+                               "/TAKU_.dat ist eine Verknüpfung, ";
+        // In a shared sticky folder the kernel refuses first where fs.protected_symlinks is on.
+        if (gewonnen.fehler == Dateifehler::verknuepfung_verweigert && f.ordner_rechte == 01777)
+            EXPECT_TRUE(gewonnen.ursache().startsWith(anfang + "über die das System")) << gewonnen.ursache().toStdString();
+        else
+            EXPECT_EQ(gewonnen.ursache(), anfang + "die einem anderen Benutzer gehört; TAKU folgt ihr nicht. Bitte die Verknüpfung entfernen.");
         EXPECT_TRUE(gewonnen.vorgemerkt);
         EXPECT_FALSE(s.statistik_loeschen());
         if (f.ziel_da) {

@@ -120,7 +120,8 @@ TEST(StatistikLesenTest, EveryFileTheFuzzerFoundReadsOrIsRefusedAndSurvivesARoun
         if (gelesen) {
             EXPECT_EQ(statistik_lesen(statistik_schreiben(*gelesen)), gelesen) << eintrag.path();
         }
-        if (!inhalt.starts_with("\xEF\xBB\xBF")) {
+        const bool utf16 = inhalt.starts_with("\xFF\xFE") || inhalt.starts_with("\xFE\xFF");
+        if (!inhalt.starts_with("\xEF\xBB\xBF") && !utf16) {
             EXPECT_EQ(statistik_lesen("\xEF\xBB\xBF" + inhalt), gelesen) << "a byte order mark changes nothing: " << eintrag.path();
         }
         ++dateien;

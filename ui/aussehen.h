@@ -90,8 +90,9 @@ inline const QColor blau(0, 0, 255); // lost
 inline const QColor gewonnen_hintergrund(224, 224, 224);
 constexpr QRect bild = twips(2880, 240, 2775, 2295);
 inline const QColor bild_hintergrund(128, 255, 255);
-// Where the chart says that the file could not be read, in twips within it.
-constexpr int nicht_lesbar_x = 240, nicht_lesbar_y = 840;
+// Where the chart says that the file could not be read, in the chart's units (x -0.8 to 3.5
+// from the left, y 1.1 to -0.1 from the top).
+constexpr double nicht_lesbar_x = -0.6, nicht_lesbar_y = 0.75;
 constexpr QRect ok = twips(120, 2160, 975, 375);
 constexpr QRect loeschen = twips(1200, 2160, 975, 375);
 

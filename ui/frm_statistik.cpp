@@ -6,6 +6,7 @@
 #include "steuerelemente.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -145,6 +146,8 @@ void frm_Statistik::Bild_paint()
 {
     const Statistik& s = statistik_;
     Zeichenflaeche& f = Bild->flaeche();
+    // The chart's own scale, for the words too: it stays in force from one paint to the next.
+    f.skala(-0.8, 1.1, 3.5, -0.1);
     if (!s.datei_gelesen()) {
         f.loeschen();
         f.position_setzen(aussehen::statistik::nicht_lesbar_x, aussehen::statistik::nicht_lesbar_y);
@@ -158,7 +161,6 @@ void frm_Statistik::Bild_paint()
         f.loeschen();
         return;
     }
-    f.skala(-0.8, 1.1, 3.5, -0.1);
     const float gesamt = static_cast<float>(s.gesamte_partien());
     f.fuellstil_setzen(Fuellstil::ausgefuellt);
     f.fuellfarbe_setzen(aussehen::statistik::rot);
@@ -191,7 +193,11 @@ void frm_Statistik::cmd_OK_Click() { hide(); }
 
 void frm_Statistik::cmd_Loeschen_Click()
 {
+    // While it waits for another TAKU's lock, events run: this window may be gone after.
+    const QPointer<frm_Statistik> selbst(this);
     const Speicherergebnis ergebnis = statistik_.statistik_loeschen();
+    if (!selbst)
+        return;
     zaehler_anzeigen();
     Bild->update();
     if (ergebnis.melden() && warnen_)

@@ -28,6 +28,8 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
     : spielfeld_(zufall), statistik_(statistik_ordner), warteanzeige_(*this)
 {
     statistik_.warten_mit(warteanzeige_);
+    // The notice lets the player stop waiting at any time; a slow network folder gets its time.
+    statistik_.wartegrenze_setzen(std::chrono::minutes(1));
     setWindowTitle(QStringLiteral("TAKU"));
     // Every size the build rendered into the resources, each read at its own size.
     QIcon symbol;
@@ -384,11 +386,13 @@ void frm_TAKU::sitzung_beenden()
     // No more waiting for another TAKU's lock: the last try below takes it or says so.
     warteanzeige_.aufgeben();
     // Called from inside a wait: that wait ends now, and this once the handler that waits has returned.
-    if (warteanzeige_.wartet()) {
+    if (warteanzeige_.in_schleife()) {
         QTimer::singleShot(0, this, &frm_TAKU::sitzung_beenden);
         return;
     }
     const Speicherergebnis ergebnis = statistik_.statistik_speichern();
+    if (!ergebnis.aufbewahrt.isEmpty())
+        std::cerr << "TAKU: " << ergebnis.warnung().toStdString() << std::endl;
     if (statistik_.vorgemerkt()) {
         const Statistik::Vormerkung& offen = statistik_.offen();
         std::cerr << "TAKU: nicht gespeichert: " << offen.gewonnen << " gewonnen, " << offen.verloren << " verloren. "

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace taku {
@@ -82,6 +83,12 @@ private:
 };
 
 } // namespace
+
+QWidget* oberstes_fenster(QWidget& sonst)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : &sonst;
+}
 
 void mit_escape_schliessen(QWidget* fenster) { fenster->installEventFilter(new EscapeSchliesst(fenster)); }
 

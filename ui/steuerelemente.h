@@ -31,6 +31,9 @@ QLineEdit* textfeld(QWidget* eltern, const QRect& ort, const QFont& schrift, con
 // click handler.
 QPushButton* knopf(QWidget* eltern, const QRect& ort, const QString& text, std::function<void()> bei_klick);
 
+// The topmost modal window, else sonst: where a message belongs so that nothing hides or blocks it.
+QWidget* oberstes_fenster(QWidget& sonst);
+
 // Escape closes the window as its close button does, for keyboard players on desktops that
 // offer no key for it.
 void mit_escape_schliessen(QWidget* fenster);

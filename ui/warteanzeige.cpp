@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "warteanzeige.h"
 
-#include <QApplication>
+#include "steuerelemente.h"
+
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,19 +11,12 @@
 
 namespace taku {
 
-QWidget* oberstes_fenster(QWidget& sonst)
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : &sonst;
-}
-
 bool Warteanzeige::weiter(std::chrono::milliseconds gewartet)
 {
     // A second transaction started by an event during this wait does not wait as well: its
     // games stay noted and go with the next save.
-    if (aufgegeben_ || abgebrochen_ || in_schleife_)
+    if (aufgegeben_ || abgebrochen_ || schleife_)
         return false;
-    wartet_ = true;
     if (gewartet >= hinweis_ab && !hinweis_) {
         auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("TAKU"), QStringLiteral("Wartet auf ein anderes TAKU …"),
                                     QMessageBox::NoButton, oberstes_fenster(fenster_));
@@ -36,9 +30,9 @@ bool Warteanzeige::weiter(std::chrono::milliseconds gewartet)
     }
     QEventLoop schleife;
     QTimer::singleShot(5, &schleife, &QEventLoop::quit);
-    in_schleife_ = true;
+    schleife_ = &schleife;
     schleife.exec(hinweis_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    in_schleife_ = false;
+    schleife_ = nullptr;
     return !abgebrochen_ && !aufgegeben_;
 }
 
@@ -48,8 +42,14 @@ void Warteanzeige::vorbei()
         QObject::disconnect(hinweis_, &QMessageBox::finished, nullptr, nullptr);
         hinweis_->close();
     }
-    wartet_ = false;
     abgebrochen_ = false;
+}
+
+void Warteanzeige::aufgeben()
+{
+    aufgegeben_ = true;
+    if (schleife_)
+        schleife_->quit();
 }
 
 } // namespace taku

@@ -8,13 +8,11 @@
 
 #include <QPointer>
 
+class QEventLoop;
 class QMessageBox;
 class QWidget;
 
 namespace taku {
-
-// The topmost modal window, else sonst: where a message belongs so that nothing hides or blocks it.
-QWidget* oberstes_fenster(QWidget& sonst);
 
 class Warteanzeige : public Warten {
 public:
@@ -25,10 +23,12 @@ public:
     bool weiter(std::chrono::milliseconds gewartet) override;
     void vorbei() override;
 
-    // Every wait from now on ends at its first try, as when the session ends.
-    void aufgeben() { aufgegeben_ = true; }
+    // Every wait from now on ends at its first try, as when the session ends; one under way
+    // ends now.
+    void aufgeben();
     bool aufgegeben() const { return aufgegeben_; }
-    bool wartet() const { return wartet_; }
+    // Events run inside a wait now: whatever they start must not wait as well.
+    bool in_schleife() const { return schleife_ != nullptr; }
 
     // Shown from this long on.
     static constexpr std::chrono::milliseconds hinweis_ab{500};
@@ -36,10 +36,9 @@ public:
 private:
     QWidget& fenster_;
     QPointer<QMessageBox> hinweis_;
-    bool wartet_ = false;
+    QEventLoop* schleife_ = nullptr;
     bool abgebrochen_ = false; // this wait, by the notice's button
     bool aufgegeben_ = false;
-    bool in_schleife_ = false;
 };
 
 } // namespace taku

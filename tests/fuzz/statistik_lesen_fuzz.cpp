@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::optional<taku::Zaehlerstaende> gelesen = taku::statistik_lesen(inhalt);
     if (gelesen && taku::statistik_lesen(taku::statistik_schreiben(*gelesen)) != gelesen)
         std::abort();
+    // A UTF-8 mark in front of UTF-16 text makes it no text at all: that rule is for the rest.
     constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (!inhalt.starts_with(bom) && taku::statistik_lesen(std::string(bom) + std::string(inhalt)) != gelesen)
+    const bool utf16 = inhalt.starts_with("\xFF\xFE") || inhalt.starts_with("\xFE\xFF");
+    if (!inhalt.starts_with(bom) && !utf16 && taku::statistik_lesen(std::string(bom) + std::string(inhalt)) != gelesen)
         std::abort();
     return 0;
 }

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why a file access failed, and how the player is told: the file that is wrong, what is wrong
+// with it and what to do.
+#pragma once
+
+#include <QString>
+
+namespace taku {
+
+enum class Dateifehler {
+    keiner,
+    kein_platz,
+    keine_berechtigung,
+    verknuepfung_verweigert,
+    fremde_verknuepfung,
+    schreibgeschuetzt,
+    ordner_fehlt,
+    lesefehler,
+    schreibfehler,
+    keine_normale_datei,
+    gesperrt,
+    sperren_unmoeglich,
+    veraendert,
+    name_zu_lang,
+};
+
+// "kein Speicherplatz mehr", "keine Berechtigung", ...; empty for keiner.
+QString fehlertext(Dateifehler fehler);
+// One or two sentences naming the file (a phrase such as "die Sperrdatei TAKU_.dat.lock" or
+// "Ordner /home/anna"), what is wrong with it and what the player can do.
+QString befund(Dateifehler fehler, const QString& datei);
+
+// What a system call's errno means to the player; sonst where it means nothing in particular.
+Dateifehler aus_errno(int fehler, Dateifehler sonst);
+
+} // namespace taku
