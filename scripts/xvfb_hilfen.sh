@@ -4,11 +4,12 @@
 
 # Starts Xvfb on a display it picks itself and exports DISPLAY; XVFB_PID holds its process.
 # Xvfb names the display only once it takes connections, so a server still shutting down from
-# an earlier run is never mistaken for this one.
+# an earlier run is never mistaken for this one. -noreset keeps the server as it is when its last
+# client leaves, instead of resetting it between one TAKU and the next.
 xvfb_starten() {
     local nummer
     nummer="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$nummer" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 2560x1600x24 -nolisten tcp 3>"$nummer" >/dev/null 2>&1 &
     XVFB_PID=$!
     if ! warten_bis test -s "$nummer"; then
         rm -f "$nummer"

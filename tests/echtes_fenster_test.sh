@@ -12,7 +12,11 @@ source "$ROOT/scripts/xvfb_hilfen.sh"
 TAKU="$(realpath "$1")"
 ARBEIT="$(mktemp -d)"
 trap 'kill "${TAKU_PID:-}" 2>/dev/null || true; [[ -z "${SPERRE_PID:-}" ]] || pkill -P "$SPERRE_PID" sleep || true; xvfb_beenden; [[ -n "${BEHALTEN:-}" ]] || rm -rf "$ARBEIT"; echo "$ARBEIT"' EXIT
-fehler() { echo "FAILED: $*" >&2; exit 1; }
+fehler() {
+    echo "FAILED: $*" >&2
+    tail -20 "$ARBEIT"/stderr*.txt >&2 2>/dev/null || true
+    exit 1
+}
 beendet() { ! kill -0 "$TAKU_PID" 2>/dev/null; }
 
 for werkzeug in Xvfb xdotool xdpyinfo import convert; do
