@@ -264,7 +264,7 @@ TEST_F(FrmStatistikTest, AFileThatCannotBeRead_IsSaidSoInsteadOfShowingThisRunsG
             }
     EXPECT_GT(oberste, 0);
     EXPECT_LT(unterste, b.height() * 3 / 4);
-    EXPECT_GT(unterste - oberste, b.height() / 8) << "two lines";
+    EXPECT_GT(unterste - oberste, QFontMetrics(s->Bild->font()).height() * b.devicePixelRatio()) << "two lines";
 
     // Readable again, the next report shows the file and this run's game.
     ASSERT_TRUE(QDir(ordner.path()).rmdir(statistik_dateiname));

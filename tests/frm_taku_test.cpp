@@ -40,6 +40,12 @@ TEST_F(FrmTakuTest, Window_HasTheDesignedCaptionSizeAndControls)
     EXPECT_EQ(test::farbe_bei(b, QRectF(fenster->cmd_gewonnen->geometry()).topLeft() + QPointF(3, 8)), haupt::gewonnen_hintergrund);
     EXPECT_EQ(test::farbe_bei(b, QRectF(fenster->cmd_verloren->geometry()).topLeft() + QPointF(3, 8)), haupt::verloren_hintergrund);
     EXPECT_EQ(test::farbe_bei(b, {5, 540}), haupt::hintergrund);
+
+    // The coloured buttons write in the window's own font, with room to both edges.
+    for (QPushButton* k : {fenster->cmd_gewonnen, fenster->cmd_verloren}) {
+        EXPECT_EQ(k->font(), fenster->font());
+        EXPECT_LE(QFontMetrics(k->font()).horizontalAdvance(k->text()) + 8, k->width()) << k->text().toStdString();
+    }
 }
 
 TEST_F(FrmTakuTest, Menu_ListsItsEntriesInTheDesignedOrder)

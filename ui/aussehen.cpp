@@ -2,17 +2,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aussehen.h"
 
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
+
 namespace taku::aussehen {
 
 QFont ms_sans_serif(double punkt, bool fett)
 {
-    // Where it is missing, a font of Arial's metrics comes closest to its narrow widths.
-    QFont schrift;
-    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    // Where it is missing, a font of Arial's metrics comes closest to its narrow widths. Built
+    // from the families, not from QFont(), which starts as a copy of the desktop's font.
+    QFont schrift(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, -1,
+                  fett ? QFont::Bold : QFont::Normal, false);
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPointSizeF(punkt);
-    schrift.setBold(fett);
+    schrift.setResolveMask(QFont::AllPropertiesResolved);
     return schrift;
+}
+
+QPalette helle_palette(const QPalette& eigene_farben)
+{
+    // Fusion's standard palette is built into the toolkit, the same on every desktop. It leaves
+    // some roles unset, which would then come from the desktop: each one is set here.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette standard = fusion->standardPalette();
+    QPalette palette;
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto rolle = static_cast<QPalette::ColorRole>(r);
+            palette.setBrush(gruppe, rolle, (eigene_farben.isBrushSet(gruppe, rolle) ? eigene_farben : standard).brush(gruppe, rolle));
+        }
+    return palette;
 }
 
 } // namespace taku::aussehen

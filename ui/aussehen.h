@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 
 #include <array>
@@ -19,8 +20,16 @@ namespace taku::aussehen {
 constexpr Qt::WindowFlags fester_rahmen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// "MS Sans Serif" where it exists, else the system's sans-serif font.
+// "MS Sans Serif" where it exists, else the system's sans-serif font. Every property of it is
+// set, so nothing of the desktop's font seeps in.
 QFont ms_sans_serif(double punkt, bool fett);
+
+// What a window shows where the design names no font: the form's default.
+constexpr double grundschrift_punkt = 8;
+
+// A window's own palette, whatever the desktop's: the colours set in eigene_farben, and the
+// toolkit's standard light look for every other role of every group.
+QPalette helle_palette(const QPalette& eigene_farben);
 
 // Keyboard focus: a ring inside the focused control, black, which stands out on the three field
 // colours (at least 4 : 1 against the dice stones' green) and on the chart.

@@ -69,6 +69,7 @@ frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWid
     namespace tabelle = aussehen::statistik;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Statistik"));
+    eigenes_aussehen(this, aussehen::ms_sans_serif(aussehen::grundschrift_punkt, false));
     resize(twips(0, 0, tabelle::breite, tabelle::hoehe).size());
 
     const QFont schrift = aussehen::ms_sans_serif(tabelle::schrift_punkt, false);

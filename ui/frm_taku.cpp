@@ -37,6 +37,7 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
         symbol.addFile(QStringLiteral(":/taku/%1/apps/taku.png").arg(groesse));
     setWindowIcon(symbol);
     setWindowFlags(aussehen::fester_rahmen);
+    eigenes_aussehen(this, aussehen::ms_sans_serif(aussehen::grundschrift_punkt, false));
 
     oberflaeche_ = new Malflaeche(aussehen::haupt::hintergrund, this);
     oberflaeche_->setFixedSize(twips(0, 0, aussehen::haupt::breite, aussehen::haupt::hoehe).size());
@@ -96,6 +97,8 @@ void frm_TAKU::steuerelemente_anlegen()
 void frm_TAKU::menue_anlegen()
 {
     QMenu* mnu_Spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    // A drop-down menu is a window of its own and would take the desktop's look.
+    eigenes_aussehen(mnu_Spiel, font());
     mnu_neu = mnu_Spiel->addAction(QStringLiteral("&neu"), this, &frm_TAKU::mnu_neu_Click);
     mnu_neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnu_exit = mnu_Spiel->addAction(QStringLiteral("&Beenden"), this, &frm_TAKU::beenden);

@@ -24,7 +24,7 @@ QWidget* seite(QWidget* eltern, const QString& titel, const QColor& hintergrund,
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(titel);
     fenster->setFixedSize(twips(0, 0, breite, hoehe).size());
-    fenster->setFont(aussehen::ms_sans_serif(aussehen::seiten::schrift_punkt, false));
+    eigenes_aussehen(fenster, aussehen::ms_sans_serif(aussehen::seiten::schrift_punkt, false));
     mit_escape_schliessen(fenster);
     // Every paint reprints the whole page from the top.
     fenster->paint_handler_setzen([fenster, &zeilen] {

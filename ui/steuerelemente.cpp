@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "steuerelemente.h"
 
+#include "aussehen.h"
 #include "farbknopf.h"
 
 #include <QLabel>
@@ -11,6 +12,12 @@
 #include <QKeyEvent>
 
 namespace taku {
+
+void eigenes_aussehen(QWidget* fenster, const QFont& schrift)
+{
+    fenster->setPalette(aussehen::helle_palette(fenster->palette()));
+    fenster->setFont(schrift);
+}
 
 void palettenfarbe_setzen(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe)
 {

@@ -17,6 +17,10 @@ class QWidget;
 
 namespace taku {
 
+// A window's own palette and font, so that a dark or large desktop theme changes nothing in it;
+// the colours it has set already stay.
+void eigenes_aussehen(QWidget* fenster, const QFont& schrift);
+
 // Sets one colour of a widget's palette.
 void palettenfarbe_setzen(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe);
 

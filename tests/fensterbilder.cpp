@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fensterbilder.h"
+
+#include "brettbild.h"
+#include "frm_taku.h"
+#include "skriptzufall.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace taku::test {
+
+namespace {
+
+QImage bild(QWidget* fenster)
+{
+    QApplication::processEvents();
+    return fenster ? fenster->grab().toImage() : QImage();
+}
+
+} // namespace
+
+std::vector<Fensterbild> fensterbilder()
+{
+    std::vector<Fensterbild> bilder;
+    QTemporaryDir ordner;
+    // Three dice moves with fixed throws (faces of dice 1, 2, 3 per throw).
+    Skriptzufall zufall({5, 5, 2, 1, 5, 6, 6, 4, 6, 2, 3, 4, 4, 1, 3, 3, 6, 2, 1, 2, 5, 6, 3, 1, 2, 2, 4});
+    frm_TAKU fenster(ordner.path(), &zufall);
+    fenster.move(300, 40);
+    fenster.show();
+    QApplication::processEvents();
+    for (int feld : {40, 31, 49}) {
+        fenster.cmd_Feld_Click(feld);
+        fenster.cmd_wuerfeln_Click();
+    }
+    fenster.cmd_Feld_Click(22);
+    bilder.push_back({QStringLiteral("hauptfenster.png"), bild(&fenster)});
+
+    // The drop-down menu is a window of its own.
+    auto* menue = qobject_cast<QMenu*>(fenster.mnu_neu->associatedObjects().value(0));
+    if (menue)
+        menue->popup(fenster.mapToGlobal(QPoint(0, 0)));
+    bilder.push_back({QStringLiteral("spielmenue.png"), bild(menue)});
+    if (menue)
+        menue->close();
+
+    for (int spiel = 0; spiel < 5; ++spiel) {
+        spiel % 2 ? fenster.cmd_verloren_Click() : fenster.cmd_gewonnen_Click();
+        QWidget* statistik = QApplication::activeModalWidget();
+        if (spiel == 4)
+            bilder.push_back({QStringLiteral("statistik.png"), bild(statistik)});
+        if (statistik)
+            statistik->hide();
+    }
+    for (QAction* menue : {fenster.mnu_Regeln, fenster.mnu_TovakWuerfel}) {
+        menue->trigger();
+        QWidget* seite = QApplication::activeModalWidget();
+        bilder.push_back({menue == fenster.mnu_Regeln ? QStringLiteral("regeln.png") : QStringLiteral("tvk.png"), bild(seite)});
+        if (seite)
+            seite->close();
+    }
+
+    // A game late in its course: a winding chain from top to bottom, the dice all around.
+    fenster.mnu_neu->trigger();
+    brett_aufstellen(fenster.spielfeld(), "..o.x.o.. o..xx.... ...x..o.x .o.xx.... ....x..o. o...xxo.. ..o..x... .x..xx.o. ....x...o");
+    fenster.brett_zeigen();
+    fenster.cmd_Feld_Click(40);
+    bilder.push_back({QStringLiteral("verbindung.png"), bild(&fenster)});
+    return bilder;
+}
+
+} // namespace taku::test
