@@ -68,8 +68,10 @@ Wuerfelergebnis Spielfeld::wuerfelzug()
     }
     for (int k = 1; k <= 3; ++k) {
         const auto ziel = static_cast<std::size_t>(zielfelder[k]);
-        if (spieler_steine[ziel] == ziel)
+        if (spieler_steine[ziel] == ziel) {
             spieler_steine[ziel] = LEER;
+            ergebnis.geschlagen.anhaengen(static_cast<std::uint8_t>(ziel));
+        }
     }
 
     setzen_erlaubt = true;

@@ -30,6 +30,7 @@ struct Setzergebnis {
 struct Wuerfelergebnis {
     bool gelaufen = false;
     Dreiertabelle<std::int16_t> ziele;
+    FesteListe<std::uint8_t, 3> geschlagen; // the player's stones knocked off, in target order
 };
 
 class Spielfeld {

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window through a screen reader's eyes: names, states and the message.
+// The windows through a screen reader's eyes: names, states, roles, what is announced after a
+// move, and the pages read line by line.
+#include "brettbild.h"
 #include "hauptfenster.h"
 #include "qstring_ausgabe.h"
 
+#include "ansage.h"
 #include "frm_statistik.h"
 #include "infoseite.h"
 
@@ -55,26 +58,139 @@ TEST_F(FrmTakuTest, ScreenReaders_HearTheDieValuesAfterEveryDiceMove)
         EXPECT_TRUE(vorgelesen(wert, QAccessible::Description).isEmpty()) << "cleared with the value";
 }
 
-TEST_F(FrmTakuTest, ScreenReaders_ReadEveryLineOfBothPagesInOrder)
+TEST(AnsageTest, NamesTheTargetsAndWhatWasKnockedOffOrCaptured)
+{
+    auto wurf = [](std::array<std::int16_t, 3> ziele, std::initializer_list<int> geschlagen) {
+        Wuerfelergebnis e;
+        e.gelaufen = true;
+        e.ziele.werte = ziele;
+        for (int n : geschlagen)
+            e.geschlagen.anhaengen(static_cast<std::uint8_t>(n));
+        return wuerfel_ansage(e);
+    };
+    EXPECT_EQ(wurf({13, 3, 57}, {}), "Würfel: 13, 3, 57");
+    EXPECT_EQ(wurf({13, 3, 57}, {57}), "Würfel: 13, 3, 57; Stein auf 57 geschlagen");
+    EXPECT_EQ(wurf({0, 0, 80}, {0, 80}), "Würfel: 0, 0, 80; Steine auf 0, 80 geschlagen");
+    Fangliste gefangen;
+    gefangen.anhaengen(12);
+    gefangen.anhaengen(14);
+    EXPECT_EQ(fang_ansage(gefangen), "gefangen: 12, 14");
+}
+
+TEST_F(FrmTakuTest, ScreenReaders_HearEachDiceMoveAndEachCaptureAsANotificationWhileTheFocusStays)
+{
+    const Ansage& ansage = fenster->ansage();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<Ansage*>(&ansage))->role(), QAccessible::Notification);
+    EXPECT_FALSE(ansage.isVisible()) << "nothing to say before the first move";
+
+    // A corner stone of the dice, enclosed but for field 79; the player on 40 is knocked off.
+    test::brett_aufstellen(fenster->spielfeld(), "......... ......... ......... ......... ......... ......... ......... ........x ........o");
+    fenster->brett_zeigen();
+    wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}}); // targets 40, 37, 18
+    feld(40);
+    // Keyboard play: the dice from the board, the focus stays on the field.
+    QWidget* fokus = QApplication::focusWidget();
+    fenster->cmd_wuerfeln_Click();
+    EXPECT_TRUE(ansage.isVisible());
+    EXPECT_EQ(ansage.accessibleName(), "Würfel: 40, 37, 18; Stein auf 40 geschlagen");
+    EXPECT_EQ(QApplication::focusWidget(), fokus);
+
+    feld(79);
+    EXPECT_EQ(ansage.accessibleName(), "gefangen: 80");
+    EXPECT_TRUE(ansage.isVisible());
+    EXPECT_TRUE(fenster->lbl_Meldung->text().isEmpty()) << "the message label stays the board's";
+    EXPECT_EQ(ansage.size(), QSize(0, 0)) << "it draws nothing";
+
+    feld(5); // no capture: nothing new is said
+    EXPECT_EQ(ansage.accessibleName(), "gefangen: 80");
+}
+
+// The page's text as a screen reader reads it: through the text interface.
+QAccessibleTextInterface* seitentext(QWidget* seite)
+{
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(seite->focusWidget());
+    return text ? text->textInterface() : nullptr;
+}
+
+QString zeile_bei(QAccessibleTextInterface* text, int stelle)
+{
+    int anfang = 0, ende = 0;
+    return text->textAtOffset(stelle, QAccessible::LineBoundary, &anfang, &ende);
+}
+
+TEST_F(FrmTakuTest, ScreenReaders_ReadBothPagesLineByLineInDialogs)
 {
     struct Fall {
         QAction* menue;
         const QStringList& zeilen;
-        QString bekannte_zeile;
     };
-    const Fall faelle[] = {
-        {fenster->mnu_Regeln, regeln_zeilen(), "Schummeln Sie aber nicht dabei!"},
-        {fenster->mnu_TovakWuerfel, tvk_zeilen(), "Es sind somit intransitive Würfel."},
-    };
+    const Fall faelle[] = {{fenster->mnu_Regeln, regeln_zeilen()}, {fenster->mnu_TovakWuerfel, tvk_zeilen()}};
     for (const Fall& f : faelle) {
         f.menue->trigger();
         QWidget* seite = QApplication::activeModalWidget();
         ASSERT_NE(seite, nullptr);
-        const QStringList gelesen = vorgelesen(seite, QAccessible::Description).split('\n');
-        EXPECT_EQ(gelesen, f.zeilen) << "line by line, blank lines kept";
-        EXPECT_TRUE(gelesen.contains(f.bekannte_zeile));
+        SCOPED_TRACE(seite->windowTitle().toStdString());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(seite)->role(), QAccessible::Dialog);
         EXPECT_EQ(vorgelesen(seite, QAccessible::Name), seite->windowTitle());
-        seite->close();
+        QAccessibleTextInterface* text = seitentext(seite);
+        ASSERT_NE(text, nullptr) << "the page's text has the focus";
+        const QAccessibleInterface* objekt = QAccessible::queryAccessibleInterface(seite->focusWidget());
+        EXPECT_EQ(objekt->role(), QAccessible::EditableText);
+        EXPECT_TRUE(objekt->state().readOnly && objekt->state().multiLine);
+
+        // Walked line by line from the top: every line once, blank lines kept, in order.
+        QStringList gelesen;
+        int anfang = 0, ende = 0;
+        QString zeile = text->textAtOffset(0, QAccessible::LineBoundary, &anfang, &ende);
+        while (anfang != -1 && gelesen.size() <= f.zeilen.size()) {
+            gelesen << zeile.remove('\n');
+            zeile = text->textAfterOffset(anfang, QAccessible::LineBoundary, &anfang, &ende);
+        }
+        EXPECT_EQ(gelesen, f.zeilen);
+        EXPECT_EQ(text->textBeforeOffset(0, QAccessible::LineBoundary, &anfang, &ende), "");
+        EXPECT_EQ(anfang, -1);
+        EXPECT_EQ(text->textAfterOffset(0, QAccessible::LineBoundary, &anfang, &ende), f.zeilen[1] + "\n");
+
+        // The arrow keys move the caret a line at a time, keeping the column where the next line
+        // is long enough (the rules' fifth line is longer than its fourth, the dice page's
+        // shorter); a reader asks for the line at the caret (-2).
+        auto anfang_von = [&](int zeile) { return zeile == 0 ? 0 : static_cast<int>(f.zeilen.mid(0, zeile).join('\n').size()) + 1; };
+        QWidget* tasten = seite->focusWidget();
+        EXPECT_EQ(text->cursorPosition(), 0);
+        QTest::keyClick(tasten, Qt::Key_Up);
+        EXPECT_EQ(text->cursorPosition(), 0) << "nothing above the first line";
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(tasten, Qt::Key_Down);
+        EXPECT_EQ(text->cursorPosition(), anfang_von(3));
+        EXPECT_EQ(zeile_bei(text, -2), f.zeilen[3] + "\n");
+        QTest::keyClick(tasten, Qt::Key_End);
+        EXPECT_EQ(text->cursorPosition(), anfang_von(3) + f.zeilen[3].size());
+        QTest::keyClick(tasten, Qt::Key_Down);
+        EXPECT_EQ(text->cursorPosition(), anfang_von(4) + std::min(f.zeilen[3].size(), f.zeilen[4].size()));
+        QTest::keyClick(tasten, Qt::Key_Home);
+        EXPECT_EQ(text->cursorPosition(), anfang_von(4));
+        QTest::keyClick(tasten, Qt::Key_Left);
+        EXPECT_EQ(text->cursorPosition(), anfang_von(4) - 1) << "back over the line break";
+        QTest::keyClick(tasten, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(text->cursorPosition(), text->characterCount());
+        QTest::keyClick(tasten, Qt::Key_Right);
+        EXPECT_EQ(text->cursorPosition(), text->characterCount()) << "nothing after the end";
+        EXPECT_EQ(zeile_bei(text, -2), f.zeilen.last());
+
+        // Where a character stands: ink of the printed page inside its rectangle.
+        const QImage bild = seite->grab().toImage();
+        const int d_anfang = anfang_von(3); // the first letter of the fourth line
+        const QRect kasten(seite->mapFromGlobal(text->characterRect(d_anfang).topLeft()), text->characterRect(d_anfang).size());
+        const QColor hintergrund = bild.pixelColor(1, 1);
+        int tinte = 0;
+        for (int y = kasten.top(); y <= kasten.bottom(); ++y)
+            for (int x = kasten.left(); x <= kasten.right(); ++x)
+                tinte += test::farbe_bei(bild, {x + 0.5, y + 0.5}) != hintergrund;
+        EXPECT_GT(tinte, 3) << "the letter " << f.zeilen[3].left(1).toStdString() << " at " << kasten.x() << "," << kasten.y();
+        EXPECT_EQ(text->offsetAtPoint(text->characterRect(d_anfang).center()), d_anfang);
+
+        QTest::keyClick(tasten, Qt::Key_Escape);
+        EXPECT_FALSE(seite->isVisible()) << "Escape still closes the page";
     }
 }
 

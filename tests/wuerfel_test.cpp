@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace taku {
 namespace {
@@ -142,30 +143,37 @@ TEST_F(WuerfelzugTest, ExtremePairsNameTheCorners)
     }
 }
 
-TEST_F(WuerfelzugTest, TargetOnAPlayersStone_KnocksItOff)
+TEST_F(WuerfelzugTest, TargetOnAPlayersStone_KnocksItOffAndSaysWhich)
 {
     werfe({{{2, 9, 2}, {5, 3, 8}, {5, 1, 8}}}); // targets 9, 19, 67
     feld.spieler_steine[19] = 19;
+    feld.spieler_steine[10] = 10;
     ASSERT_TRUE(feld.setzen(67).angenommen);
 
-    feld.wuerfelzug();
+    const Wuerfelergebnis ergebnis = feld.wuerfelzug();
 
     for (int n : {19, 67}) {
         EXPECT_EQ(feld.spieler_steine[static_cast<std::size_t>(n)], LEER) << n;
         EXPECT_EQ(feld.zustand(n), Feldzustand::wuerfel) << n;
     }
+    EXPECT_EQ(feld.zustand(10), Feldzustand::spieler);
+    const std::vector<int> geschlagen(ergebnis.geschlagen.begin(), ergebnis.geschlagen.end());
+    EXPECT_EQ(geschlagen, (std::vector<int>{19, 67}));
 }
 
 TEST_F(WuerfelzugTest, TwoTargetsOnTheSameField_PutTwoStones)
 {
     // Die 1 shows 1 and die 2 shows 8; then die 2 shows 1 and die 3 shows 8: field 1 twice.
     werfe({{{1, 8, 2}, {2, 1, 8}, {5, 1, 4}}}); // third target 9*4-5 = 31
+    feld.spieler_steine[1] = 1;
     ASSERT_TRUE(feld.setzen(40).angenommen);
 
     const Wuerfelergebnis ergebnis = feld.wuerfelzug();
 
     EXPECT_EQ(ergebnis.ziele[1], 1);
     EXPECT_EQ(ergebnis.ziele[2], 1);
+    ASSERT_EQ(ergebnis.geschlagen.size(), 1u) << "a stone is knocked off once";
+    EXPECT_EQ(ergebnis.geschlagen[0], 1);
     int wuerfelsteine = 0;
     for (int n = 0; n < feld_anzahl; ++n)
         wuerfelsteine += feld.zustand(n) == Feldzustand::wuerfel ? 1 : 0;

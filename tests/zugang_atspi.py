@@ -1,12 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The TAKU developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads TAKU through the real accessibility bus, as a screen reader does: the die values after
-a dice move, a known line of each information page, and the chart's words after a win.
+"""Reads TAKU through the real accessibility bus, as a screen reader does: the announcement and
+the die values after a dice move, each information page line by line with its caret, the
+windows' roles, and the chart's words after a win.
 Run by zugang_atspi_test.sh inside a D-Bus session with the AT-SPI bus and a running TAKU."""
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 ergebnisse = []
 
@@ -16,10 +19,24 @@ def pruefen(was, bedingung, sonst=""):
     print(("ok   " if bedingung else "FAIL ") + was + ("" if bedingung else ": " + sonst))
 
 
+# Events as a screen reader receives them: (type, role, name, detail1) in order of arrival.
+ereignisse = []
+
+
+def ereignis_merken(e):
+    try:
+        ereignisse.append((e.type, e.source.getRoleName(), e.source.name, e.detail1))
+    except Exception:  # the source may be gone already
+        pass
+
+
 def warten(suche, frist=30.0):
-    """Polls until suche() gives something other than None, within frist seconds."""
+    """Polls until suche() gives something other than None, within frist seconds; events are
+    delivered meanwhile."""
     ende = time.time() + frist
     while time.time() < ende:
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             gefunden = suche()
         except Exception:  # an object may vanish while it is read
@@ -57,8 +74,23 @@ def suchen(wurzel, name, rolle=None):
     return warten(lambda: finden(wurzel, name, rolle))
 
 
+def fokussiert(wurzel):
+    """The object below wurzel that has the keyboard focus."""
+    offen = [wurzel]
+    while offen:
+        o = offen.pop(0)
+        if o is not None and o.getState().contains(pyatspi.STATE_FOCUSED):
+            return o
+        offen.extend(o.getChildAtIndex(i) for i in range(o.childCount) if o is not None)
+    return None
+
+
 def druecken(o):
     o.queryAction().doAction(0)
+
+
+def fenster_weg(app, titel):
+    return all(app.getChildAtIndex(i).name != titel for i in range(app.childCount))
 
 
 def fenster(app, titel):
@@ -74,9 +106,14 @@ if app is None:
     print("0 passed, 1 failed")
     sys.exit(1)
 haupt = fenster(app, "TAKU")
+for art in ("object:state-changed:showing", "object:text-caret-moved"):
+    pyatspi.Registry.registerEventListener(ereignis_merken, art)
 
 # A move and a dice move; the shown throw is the third, whose target is 9 x die 3 - die 1.
 druecken(suchen(haupt, "Feld 40", "push button"))
+# Without a window manager nothing gives the window the keyboard: it is given here, as a click would.
+subprocess.run(["xdotool", "search", "--sync", "--name", "^TAKU$", "windowfocus", "--sync"], check=True)
+fokus_vorher = warten(lambda: fokussiert(haupt), frist=10)
 druecken(suchen(haupt, "Würfeln", "push button"))
 
 
@@ -92,15 +129,75 @@ if werte:
     pruefen("the last target follows from the values read", ziel.getText(0, -1) == str(9 * int(werte[2]) - int(werte[0])),
             "%r against %r" % (ziel.getText(0, -1), werte))
 
-for menue, titel, zeile in (("Regeln", "Regeln", "Schummeln Sie aber nicht dabei!"),
-                            ("Tovak'sche Würfel", "Tovak'sche Würfel", "Es sind somit intransitive Würfel.")):
+
+# The announcement: the three targets as the text boxes show them, and the stone on 40 if a
+# target knocked it off; spoken as a notification appears, the focus left where it was.
+ziele = warten(lambda: [t if t else None for t in
+                        (suchen(haupt, "Wurf %d" % k).queryText().getText(0, -1) for k in (1, 2, 3))]
+               if all(suchen(haupt, "Wurf %d" % k).queryText().getText(0, -1) for k in (1, 2, 3)) else None) or []
+erwartet = "Würfel: " + ", ".join(ziele) + ("; Stein auf 40 geschlagen" if "40" in ziele else "")
+ansagen = lambda: [name for art, rolle, name, an in ereignisse
+                   if art == "object:state-changed:showing" and rolle == "notification" and an == 1]
+gehoert = warten(lambda: ansagen() or None, frist=10) or []
+pruefen("the dice move is announced once, naming its targets", gehoert == [erwartet], "%r against %r" % (gehoert, erwartet))
+fokus_nachher = fokussiert(haupt)
+pruefen("the announcement leaves the focus alone", fokus_vorher is not None and fokus_nachher is not None
+        and fokus_nachher.name == fokus_vorher.name, "%r, then %r" % (fokus_vorher and fokus_vorher.name, fokus_nachher and fokus_nachher.name))
+
+
+def taste(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def zeile_am_caret(text):
+    return text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].rstrip("\n")
+
+
+for menue, titel, dritte_zeile, zeile in (
+        ("Regeln", "Regeln", "Das Ziel ist es, mit seinen Steinen zwei gegenüberliegende Seite zu verbinden.",
+         "Schummeln Sie aber nicht dabei!"),
+        ("Tovak'sche Würfel", "Tovak'sche Würfel",
+         "Die Tovak'schen Würfel bestehen aus einem Satz dreier unterschiedlicher Würfel,",
+         "Es sind somit intransitive Würfel.")):
     druecken(suchen(haupt, menue, "menu item"))
     seite = fenster(app, titel)
-    text = warten(lambda: seite.description if zeile in seite.description.split("\n") else None) or ""
-    pruefen("the page %s reads its lines" % titel, zeile in text.split("\n"), seite.description[:120] if seite else "no window")
+    pruefen("the page %s is a dialog" % titel, seite is not None and seite.getRoleName() == "dialog",
+            seite.getRoleName() if seite else "no window")
+    textobjekt = suchen(seite, titel, "text") if seite else None
+    if textobjekt is None:
+        pruefen("the page %s has a text" % titel, False, "no text object")
+        continue
+    text = textobjekt.queryText()
+    # Line by line from the top, as a reader walks it: every line once, in order.
+    stuecke, stelle = [], 0
+    while stelle < text.characterCount:
+        inhalt, anfang, ende = text.getTextAtOffset(stelle, pyatspi.TEXT_BOUNDARY_LINE_START)
+        stuecke.append(inhalt)
+        stelle = ende
+    zeilen = [z.rstrip("\n") for z in stuecke]
+    pruefen("the page %s reads line by line" % titel,
+            zeilen[0] == zeilen[2] == "" and zeilen[1] != "" and zeilen[3] == dritte_zeile and zeile in zeilen
+            and "".join(stuecke) == text.getText(0, -1), repr(zeilen[:5]))
+    zustand = textobjekt.getState()
+    pruefen("the page %s's text is read-only, multi-line and has the focus" % titel,
+            all(zustand.contains(z) for z in (pyatspi.STATE_FOCUSED, pyatspi.STATE_MULTI_LINE, pyatspi.STATE_READ_ONLY)))
+    # The arrow keys move the caret a line at a time, and a reader hears of each move.
+    del ereignisse[:]
+    for _ in range(3):
+        taste("Down")
+    bewegt = warten(lambda: [e for e in ereignisse if e[0] == "object:text-caret-moved"][2:] or None, frist=10)
+    pruefen("Down three times moves the caret to the third line", bewegt is not None and zeile_am_caret(text) == dritte_zeile,
+            "%r at %d" % (zeile_am_caret(text), text.caretOffset))
+    taste("Up")
+    pruefen("Up moves it back a line", warten(lambda: text.caretOffset if zeile_am_caret(text) == "" else None, frist=10) is not None,
+            repr(zeile_am_caret(text)))
+    taste("Escape")
+    warten(lambda: True if fenster_weg(app, titel) else None, frist=10)
 
 druecken(suchen(haupt, "gewonnen", "push button"))
 statistik = fenster(app, "Statistik")
+pruefen("the statistics window is a dialog", statistik is not None and statistik.getRoleName() == "dialog",
+        statistik.getRoleName() if statistik else "no window")
 diagramm = suchen(statistik, "Diagramm") if statistik is not None else None
 worte = warten(lambda: diagramm.description if diagramm.description == "gewonnen 1, verloren 0" else None)
 pruefen("the chart says the counts", worte is not None, repr(diagramm.description if diagramm else None))

@@ -4,6 +4,7 @@
 
 #include "aussehen.h"
 #include "steuerelemente.h"
+#include "zugang.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -67,6 +68,7 @@ QPoint statistik_platz(const QRect& hauptfenster, const QMargins& rahmen, const 
 frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWidget(&hauptfenster, Qt::Window), statistik_(statistik)
 {
     namespace tabelle = aussehen::statistik;
+    zugang_einrichten();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Statistik"));
     eigenes_aussehen(this, aussehen::ms_sans_serif(aussehen::grundschrift_punkt, false));

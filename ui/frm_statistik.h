@@ -33,6 +33,7 @@ QPoint statistik_platz(const QRect& hauptfenster, const QMargins& rahmen, const 
 QPoint auf_den_schirm(const QPoint& gewuenscht, const QSize& aussen, const QRect& frei);
 
 class frm_Statistik : public QWidget {
+    Q_OBJECT
 public:
     // Placed once, at creation, by statistik_platz.
     frm_Statistik(Statistik& statistik, QWidget& hauptfenster);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_taku.h"
 
+#include "ansage.h"
 #include "aussehen.h"
 #include "frm_statistik.h"
 #include "infoseite.h"
@@ -85,6 +86,7 @@ void frm_TAKU::steuerelemente_anlegen()
     }
 
     lbl_Meldung = beschriftung(oberflaeche_, haupt::meldung, fett, Qt::AlignLeft | Qt::AlignVCenter);
+    ansage_ = new Ansage(oberflaeche_);
 
     // Tab order: the board in field order, then the controls below it; labels take no focus.
     std::vector<QWidget*> reihenfolge(cmd_Feld.begin(), cmd_Feld.end());
@@ -234,6 +236,8 @@ void frm_TAKU::cmd_Feld_Click(int n)
     for (int gefangen : ergebnis.gefangen)
         feld_faerben(gefangen);
     verbindung_zeigen();
+    if (!ergebnis.gefangen.empty())
+        ansage_->sagen(fang_ansage(ergebnis.gefangen));
 }
 
 void frm_TAKU::cmd_wuerfeln_Click()
@@ -261,6 +265,7 @@ void frm_TAKU::cmd_wuerfeln_Click()
         anzeige->setAccessibleDescription(anzeige->text());
     }
     spielfeld_.gezeigter_wurf = spielfeld_.wurf;
+    ansage_->sagen(wuerfel_ansage(ergebnis));
 }
 
 void frm_TAKU::cmd_gewonnen_Click()

@@ -23,6 +23,7 @@ class QMessageBox;
 
 namespace taku {
 
+class Ansage;
 class frm_Statistik;
 
 class frm_TAKU : public QMainWindow {
@@ -64,6 +65,8 @@ public:
     Farbknopf* cmd_verloren = nullptr;
     std::array<QLabel*, 3> lbl_w{}; // lbl_w1, lbl_w2, lbl_w3
     QLabel* lbl_Meldung = nullptr;  // "Verbindung!" or "Nicht mehr zu gewinnen", else empty
+    // What a screen reader says after a dice move, and after a placement that captures.
+    const Ansage& ansage() const { return *ansage_; }
 
     QAction* mnu_neu = nullptr;
     QAction* mnu_exit = nullptr;
@@ -100,6 +103,7 @@ private:
     Statistik statistik_;
     Warteanzeige warteanzeige_;
     Malflaeche* oberflaeche_ = nullptr;
+    Ansage* ansage_ = nullptr;
     std::vector<QPointer<QWidget>> nebenfenster_; // in load order
     QPointer<frm_Statistik> frm_Statistik_;
     QPointer<QMessageBox> warnung_; // at most one at a time

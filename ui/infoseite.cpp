@@ -4,11 +4,15 @@
 
 #include "aussehen.h"
 #include "malflaeche.h"
+#include "seitentext.h"
 #include "steuerelemente.h"
+#include "zugang.h"
 
 namespace taku {
 
 namespace {
+
+constexpr int spalte = 5; // where every printed line starts
 
 // Our own neutral stand-ins where the pages name an address, a book or a person. Plain
 // constants: the line lists may be built during another file's static initialisation.
@@ -16,27 +20,6 @@ constexpr const char* netzadresse = "www.example.org/tovak";
 constexpr const char* buch_zeile = "\"Das große Buch der Tovak-Würfelspiele\", Beispielverlag, ISBN 978-0-00-000000-0";
 constexpr const char* zweites_buch_zeile = "\"Brettspiele für lange Abende\", Beispielverlag, ISBN 978-0-00-000001-0";
 constexpr const char* gruss_zeile = "Viel Vergnügen wünscht Ihnen Max Mustermann, Tel. 030 23125 000";
-
-QWidget* seite(QWidget* eltern, const QString& titel, const QColor& hintergrund, int breite, int hoehe, const QStringList& zeilen)
-{
-    auto* fenster = new Malflaeche(hintergrund, eltern);
-    fenster->setWindowFlags(aussehen::fester_rahmen);
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    fenster->setWindowTitle(titel);
-    fenster->setFixedSize(twips(0, 0, breite, hoehe).size());
-    eigenes_aussehen(fenster, aussehen::ms_sans_serif(aussehen::seiten::schrift_punkt, false));
-    mit_escape_schliessen(fenster);
-    // Every paint reprints the whole page from the top.
-    fenster->paint_handler_setzen([fenster, &zeilen] {
-        Zeichenflaeche& f = fenster->flaeche();
-        f.loeschen();
-        for (const QString& zeile : zeilen)
-            zeile.isEmpty() ? f.drucken() : f.drucken(zeile, 5);
-    });
-    // Screen readers cannot see printed text: the page tells it line by line, blank lines kept.
-    fenster->setAccessibleDescription(zeilen.join(QLatin1Char('\n')));
-    return fenster;
-}
 
 // The closing lines both pages share: where to find more games, the books, the greeting.
 QStringList schluss_zeilen()
@@ -56,6 +39,28 @@ QStringList schluss_zeilen()
 }
 
 } // namespace
+
+Infoseite::Infoseite(const QString& titel, const QColor& hintergrund, QSize groesse, const QStringList& zeilen, QWidget* eltern)
+    : Malflaeche(hintergrund, eltern)
+{
+    zugang_einrichten();
+    setWindowFlags(aussehen::fester_rahmen);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(titel);
+    setFixedSize(twips(0, 0, groesse.width(), groesse.height()).size());
+    eigenes_aussehen(this, aussehen::ms_sans_serif(aussehen::seiten::schrift_punkt, false));
+    mit_escape_schliessen(this);
+    // Every paint reprints the whole page from the top.
+    paint_handler_setzen([this, &zeilen] {
+        flaeche().loeschen();
+        for (const QString& zeile : zeilen)
+            zeile.isEmpty() ? flaeche().drucken() : flaeche().drucken(zeile, spalte);
+    });
+    auto* text = new Seitentext(zeilen, spalte, this);
+    text->setGeometry(rect());
+    text->setAccessibleName(titel);
+    text->setFocus();
+}
 
 const QStringList& regeln_zeilen()
 {
@@ -118,13 +123,13 @@ const QStringList& tvk_zeilen()
 QWidget* frm_Regeln(QWidget* eltern)
 {
     namespace tabelle = aussehen::seiten;
-    return seite(eltern, QStringLiteral("Regeln"), tabelle::regeln_hintergrund, tabelle::regeln_breite, tabelle::regeln_hoehe, regeln_zeilen());
+    return new Infoseite(QStringLiteral("Regeln"), tabelle::regeln_hintergrund, {tabelle::regeln_breite, tabelle::regeln_hoehe}, regeln_zeilen(), eltern);
 }
 
 QWidget* frm_TVK(QWidget* eltern)
 {
     namespace tabelle = aussehen::seiten;
-    return seite(eltern, QStringLiteral("Tovak'sche Würfel"), tabelle::tvk_hintergrund, tabelle::tvk_breite, tabelle::tvk_hoehe, tvk_zeilen());
+    return new Infoseite(QStringLiteral("Tovak'sche Würfel"), tabelle::tvk_hintergrund, {tabelle::tvk_breite, tabelle::tvk_hoehe}, tvk_zeilen(), eltern);
 }
 
 } // namespace taku

@@ -3,12 +3,21 @@
 // The two pages of fixed text: the rules and the description of the dice.
 #pragma once
 
+#include "malflaeche.h"
+
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace taku {
+
+// A page of fixed text in a window of its own, printed afresh at every paint; its text reaches
+// screen readers line by line, with a caret.
+class Infoseite : public Malflaeche {
+    Q_OBJECT
+public:
+    // The size in twips; zeilen must outlive the window.
+    Infoseite(const QString& titel, const QColor& hintergrund, QSize groesse, const QStringList& zeilen, QWidget* eltern);
+};
 
 // The lines each page prints, an empty string for a blank line.
 const QStringList& regeln_zeilen();
