@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the application and its main window; the statistics file lives in the current directory.
+// Start-up: the application with Qt's texts in German, the main window, whose statistics file
+// lives in the current directory, and the signals that end a session through the event loop.
 #include "frm_taku.h"
 #include "uebersetzung.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 
 #include <sys/socket.h>
@@ -18,8 +20,11 @@ int signal_paar[2] = {-1, -1};
 
 void signal_empfangen(int)
 {
+    // The interrupted code may be about to read errno.
+    const int gesichert = errno;
     const char zeichen = 1;
     (void)!::write(signal_paar[0], &zeichen, 1);
+    errno = gesichert;
 }
 
 // A logout or kill ends the program through its event loop, so that games whose save failed

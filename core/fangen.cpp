@@ -65,9 +65,9 @@ constexpr auto reihenfolge = besuchsreihenfolge();
 
 } // namespace
 
-Fangliste Spielfeld::fangen()
+Feldliste Spielfeld::fangen()
 {
-    Fangliste gefangen;
+    Feldliste gefangen;
     for (const Besuch& b : reihenfolge) {
         if (wuerfel_steine[b.feld] == LEER)
             continue;

@@ -3,6 +3,7 @@
 // A list of fixed capacity that lives inside its owner: results of moves never touch the heap.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -23,6 +24,12 @@ public:
     constexpr const T& operator[](std::size_t i) const { return werte_[i]; }
     constexpr const T* begin() const { return werte_.data(); }
     constexpr const T* end() const { return werte_.data() + anzahl_; }
+
+    // Equal entries in the same order; what lies beyond the count is never compared.
+    friend constexpr bool operator==(const FesteListe& a, const FesteListe& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
 
 private:
     // Left uninitialised on purpose: only the first anzahl_ entries are ever read.

@@ -20,11 +20,12 @@ constexpr std::uint8_t LEER = 222;
 
 enum class Feldzustand : std::uint8_t { frei, spieler, wuerfel };
 
-using Fangliste = FesteListe<std::uint8_t, feld_anzahl>;
+// Fields of the board, such as the captured ones or a chain.
+using Feldliste = FesteListe<std::uint8_t, feld_anzahl>;
 
 struct Setzergebnis {
     bool angenommen = false;
-    Fangliste gefangen; // captured fields in sweep order
+    Feldliste gefangen; // captured fields in sweep order
 };
 
 struct Wuerfelergebnis {
@@ -55,7 +56,7 @@ public:
     void werfen();
 
     // Captures every dice stone whose board neighbours all hold the player's stones.
-    Fangliste fangen();
+    Feldliste fangen();
 
     Feldzustand zustand(int n) const;
 

@@ -4,6 +4,7 @@
 #include "verbindung.h"
 
 #include <array>
+#include <bit>
 
 namespace taku {
 
@@ -52,7 +53,7 @@ constexpr Brett mit_nachbarn8(Brett b)
 int niedrigstes_feld(Brett b)
 {
     const auto unterer = static_cast<std::uint64_t>(b);
-    return unterer ? __builtin_ctzll(unterer) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(b >> 64));
+    return unterer ? std::countr_zero(unterer) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
 }
 
 template <typename Tabelle>
@@ -151,6 +152,7 @@ Feldliste verbindung(const Spielfeld& feld)
     // at equal length top to bottom comes first.
     Suche senkrecht(spieler, oben, unten), waagerecht(spieler, links, rechts);
     for (;;) {
+        // Both take their step every round: || would leave the second behind by a layer.
         const bool weiter = senkrecht.schritt() | waagerecht.schritt();
         if (senkrecht.angekommen)
             return senkrecht.kette();

@@ -8,8 +8,6 @@
 
 namespace taku {
 
-using Feldliste = FesteListe<std::uint8_t, feld_anzahl>;
-
 // The player's chain with the fewest stones that joins the top row to the bottom row or the
 // left column to the right column, neighbours by sides only; empty when there is none. In
 // chain order: from the top row down, or from the left column across.

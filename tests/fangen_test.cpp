@@ -22,7 +22,7 @@ protected:
         for (int n : felder)
             feld.spieler_steine[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n);
     }
-    static std::vector<int> liste(const Fangliste& f) { return {f.begin(), f.end()}; }
+    static std::vector<int> liste(const Feldliste& f) { return {f.begin(), f.end()}; }
 
     test::Skriptzufall zufall;
     Spielfeld feld{zufall};
@@ -118,6 +118,21 @@ TEST_F(FangenTest, NeighbouringDiceStones_AreNeverCaptured)
     EXPECT_TRUE(feld.fangen().empty());
     EXPECT_EQ(feld.zustand(40), Feldzustand::wuerfel);
     EXPECT_EQ(feld.zustand(41), Feldzustand::wuerfel);
+}
+
+TEST(FeldlisteTest, ListsAreEqualWithTheSameEntriesInTheSameOrder)
+{
+    auto liste = [](std::initializer_list<int> felder) {
+        Feldliste l;
+        for (int n : felder)
+            l.anhaengen(static_cast<std::uint8_t>(n));
+        return l;
+    };
+    EXPECT_EQ(liste({3, 7}), liste({3, 7}));
+    EXPECT_EQ(liste({}), liste({}));
+    EXPECT_NE(liste({3, 7}), liste({7, 3}));
+    EXPECT_NE(liste({3, 7}), liste({3}));
+    EXPECT_NE(liste({}), liste({0}));
 }
 
 } // namespace

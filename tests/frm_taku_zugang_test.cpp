@@ -71,7 +71,7 @@ TEST(AnsageTest, NamesTheTargetsAndWhatWasKnockedOffOrCaptured)
     EXPECT_EQ(wurf({13, 3, 57}, {}), "Würfel: 13, 3, 57");
     EXPECT_EQ(wurf({13, 3, 57}, {57}), "Würfel: 13, 3, 57; Stein auf 57 geschlagen");
     EXPECT_EQ(wurf({0, 0, 80}, {0, 80}), "Würfel: 0, 0, 80; Steine auf 0, 80 geschlagen");
-    Fangliste gefangen;
+    Feldliste gefangen;
     gefangen.anhaengen(12);
     gefangen.anhaengen(14);
     EXPECT_EQ(fang_ansage(gefangen), "gefangen: 12, 14");

@@ -48,6 +48,6 @@ QString wuerfel_ansage(const Wuerfelergebnis& ergebnis)
     return text;
 }
 
-QString fang_ansage(const Fangliste& gefangen) { return QStringLiteral("gefangen: ") + aufzaehlung(gefangen); }
+QString fang_ansage(const Feldliste& gefangen) { return QStringLiteral("gefangen: ") + aufzaehlung(gefangen); }
 
 } // namespace taku

@@ -22,6 +22,6 @@ public:
 // "Würfel: 13, 3, 57", then "; Stein auf 57 geschlagen" or "; Steine auf 13, 57 geschlagen".
 QString wuerfel_ansage(const Wuerfelergebnis& ergebnis);
 // "gefangen: 12, 14"
-QString fang_ansage(const Fangliste& gefangen);
+QString fang_ansage(const Feldliste& gefangen);
 
 } // namespace taku

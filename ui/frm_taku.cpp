@@ -171,9 +171,8 @@ void frm_TAKU::verbindung_zeigen()
 {
     const Feldliste kette = verbindung(spielfeld_);
     const Aussichtslos lage = nicht_mehr_gewinnbar(spielfeld_);
-    auto gleich = [](const Feldliste& a, const Feldliste& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); };
     // Most moves change neither: then nothing is drawn again.
-    if (!gleich(kette, kette_) || !gleich(lage.sperrsteine, sperrsteine_)) {
+    if (kette != kette_ || lage.sperrsteine != sperrsteine_) {
         Zeichenflaeche& f = oberflaeche_->flaeche();
         // Erased by drawing the same frames in the background colour: exact, with no fringe.
         const QColor hintergrund = f.hintergrundfarbe();

@@ -45,7 +45,6 @@ public:
 
     void fuellstil_setzen(Fuellstil stil) { fuellstil_ = stil; }
     void fuellfarbe_setzen(const QColor& farbe) { fuellfarbe_ = farbe; }
-    void zeichenbreite_setzen(int breite) { zeichenbreite_ = breite; }
 
     void position_setzen(double x, double y) { position_ = {x, y}; }
     QPointF position() const { return position_; }
@@ -92,7 +91,7 @@ private:
     std::optional<std::array<double, 4>> skala_;
     Fuellstil fuellstil_ = Fuellstil::transparent;
     QColor fuellfarbe_ = Qt::black;
-    int zeichenbreite_ = 1;
+    static constexpr int zeichenbreite_ = 1; // the program always draws one pixel wide
     QPointF position_;
     bool persistent_ = false;
     QImage bild_;

@@ -42,7 +42,6 @@ void wuerfel_zeichnen(Zeichenflaeche& flaeche, int wert, double x, double y, con
     const std::array<double, 8> zeilen{y + 17 * m, y + 25 * m, y + 33 * m, y + 21 * m,
                                        y + 29 * m, y + 28 * m, y + 20 * m, y + 30 * m};
 
-    flaeche.zeichenbreite_setzen(1);
     flaeche.fuellfarbe_setzen(farbe);
     if (wert < 1 || wert > 9)
         return;
@@ -58,7 +57,6 @@ void wuerfel_zeichnen(Zeichenflaeche& flaeche, int wert, double x, double y, con
 void logo_zeichnen(Zeichenflaeche& flaeche, float cx, float cy, float R, const QColor& farbe)
 {
     // In single precision throughout, as the emblem was drawn: the pixels depend on it.
-    flaeche.zeichenbreite_setzen(1);
     const float mitte_x = std::floor(cx);
     const float mitte_y = std::floor(cy);
     const float radius = R;
@@ -77,7 +75,6 @@ void logo_zeichnen(Zeichenflaeche& flaeche, float cx, float cy, float R, const Q
     flaeche.linie(spitze_x, spitze_y, spitze_x + hoehe / 50, spitze_y + radius / 2.5f, farbe);
 
     flaeche.bogen(mitte_x - hoehe, mitte_y + radius, hoehe, farbe, 5.6, 1.58);
-    flaeche.zeichenbreite_setzen(1);
 }
 
 } // namespace taku
