@@ -19,6 +19,7 @@ TAKU_TEST_PAKETE=(
     xvfb xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file lintian reuse groff-base man-db
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+    weston
 )
 
 # Installs those of the given packages that are missing.
