@@ -35,13 +35,13 @@ for n in 40 31 49 41 39 22; do
     klicken "$FENSTER" $(feld_mitte "$n" "$HEIGHT")
     klicken "$FENSTER" $(wuerfeln_mitte "$HEIGHT")
 done
-aufnehmen "$FENSTER" 5 $(($(menue_hoehe "$HEIGHT") + 540)) "srgb(0,128,0)" "$ZIEL/hauptfenster.png"
+aufnehmen "$FENSTER" 5 $(($(menue_hoehe "$HEIGHT") + 540)) "$HAUPT_HINTERGRUND" "$ZIEL/hauptfenster.png"
 
 # Three games won and two lost; each opens the statistics window, "OK" hides it.
 for knopf in gewonnen verloren gewonnen verloren gewonnen; do
     klicken "$FENSTER" $("${knopf}_mitte" "$HEIGHT")
     STATISTIK="$(fenster_finden Statistik)"
-    aufnehmen "$STATISTIK" 372 160 "srgb(128,255,255)" "$ZIEL/statistik.png"
+    aufnehmen "$STATISTIK" 372 160 "$BILD_HINTERGRUND" "$ZIEL/statistik.png"
     klicken "$STATISTIK" $OK_MITTE
     fenster_weg Statistik
 done
@@ -49,9 +49,9 @@ done
 # The pages from the menu bar, each in a fresh run: without a window manager they cannot be closed.
 starten
 klicken "$FENSTER" $(regeln_menue_mitte)
-aufnehmen "$(fenster_finden Regeln)" 5 5 "srgb(255,255,128)" "$ZIEL/regeln.png"
+aufnehmen "$(fenster_finden Regeln)" 5 5 "$REGELN_HINTERGRUND" "$ZIEL/regeln.png"
 
 starten
 klicken "$FENSTER" $(tvk_menue_mitte)
-aufnehmen "$(fenster_finden "Tovak'sche Würfel")" 5 5 "srgb(255,255,0)" "$ZIEL/tvk.png"
+aufnehmen "$(fenster_finden "Tovak'sche Würfel")" 5 5 "$TVK_HINTERGRUND" "$ZIEL/tvk.png"
 ls "$ZIEL"/*.png

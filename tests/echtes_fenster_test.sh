@@ -38,9 +38,9 @@ steht() { eval "$(xdotool getwindowgeometry --shell "$FENSTER")" && ((X == 300 &
 warten_bis steht || fehler "the window did not move"
 eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
 read -r X Y <<<"$(feld_mitte 40 "$HEIGHT")"
-warten_bis farbe_ist "$FENSTER" "$X" "$Y" "srgb(100,255,255)" || fehler "field 40 is not free at the start"
+warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_FREI" || fehler "field 40 is not free at the start"
 klicken "$FENSTER" "$X" "$Y"
-warten_bis farbe_ist "$FENSTER" "$X" "$Y" "srgb(255,15,15)" || fehler "field 40 did not turn red"
+warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_SPIELER" || fehler "field 40 did not turn red"
 
 # "gewonnen" is counted and saved at once; then the statistics window is hidden again with "OK".
 klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")

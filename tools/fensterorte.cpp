@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: prints where the scripts that drive a real TAKU window must click, as shell
 // variables, in logical pixels: the controls from the windows' tables, the menu titles from a
-// real main window laid out offscreen (their places depend on the font). Usage: fensterorte > fensterorte.sh
+// real main window laid out offscreen (their places depend on the font); and the colours they
+// look for, from the same tables. Usage: fensterorte > fensterorte.sh
 #include "aussehen.h"
 #include "frm_taku.h"
 
@@ -17,6 +18,12 @@ namespace {
 void mitte(const char* name, const QRect& r)
 {
     std::printf("%s=\"%d %d\"\n", name, r.center().x(), r.center().y());
+}
+
+// As ImageMagick names a pixel's colour.
+void farbe(const char* name, const QColor& c)
+{
+    std::printf("%s=\"srgb(%d,%d,%d)\"\n", name, c.red(), c.green(), c.blue());
 }
 
 } // namespace
@@ -37,6 +44,12 @@ int main(int argc, char* argv[])
     mitte("GEWONNEN_MITTE", haupt::gewonnen);
     mitte("VERLOREN_MITTE", haupt::verloren);
     mitte("OK_MITTE", taku::aussehen::statistik::ok);
+    farbe("FELD_FREI", haupt::feld_frei);
+    farbe("FELD_SPIELER", haupt::feld_spieler);
+    farbe("HAUPT_HINTERGRUND", haupt::hintergrund);
+    farbe("BILD_HINTERGRUND", taku::aussehen::statistik::bild_hintergrund);
+    farbe("REGELN_HINTERGRUND", taku::aussehen::seiten::regeln_hintergrund);
+    farbe("TVK_HINTERGRUND", taku::aussehen::seiten::tvk_hintergrund);
 
     QTemporaryDir ordner;
     taku::frm_TAKU fenster(ordner.path());
