@@ -15,7 +15,7 @@ TAKU_SPIEL_PAKETE=(
 # What the tests, benchmarks and packaging checks need on top.
 TAKU_TEST_PAKETE=(
     pkg-config time
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file lintian reuse groff-base man-db
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin

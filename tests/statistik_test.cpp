@@ -534,12 +534,13 @@ TEST_F(StatistikTest, FaultsOfTheFile_NeverCostACount)
         {"byte order mark", [this, alt_50_30] { schreibe("\xEF\xBB\xBF" + alt_50_30); return true; }, [] { return true; }, [] {}, "",
          "51\r\n30\r\n81\r\n"},
     };
+    std::string nicht_machbar;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel);
         entfernen();
         std::remove(rohr.c_str());
         if (!f.verderben()) {
-            std::cout << "  (" << f.titel << " cannot be made here: skipped)\n";
+            nicht_machbar += std::string(nicht_machbar.empty() ? "" : ", ") + f.titel;
             continue;
         }
         Statistik s(ordner.path());
@@ -554,6 +555,9 @@ TEST_F(StatistikTest, FaultsOfTheFile_NeverCostACount)
         EXPECT_EQ(inhalt(), f.danach);
         EXPECT_FALSE(s.vorgemerkt());
     }
+    // The other cases have run; those that need rights this run lacks are said to be skipped.
+    if (!nicht_machbar.empty())
+        GTEST_SKIP() << "cannot be made here: " << nicht_machbar;
 }
 
 TEST_F(StatistikTest, AFullDisk_KeepsTheOldFileAndTheCountUntilThereIsSpaceAgain)
