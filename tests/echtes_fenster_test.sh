@@ -27,6 +27,8 @@ fensterorte_laden "$TAKU" || fehler "no places of the controls"
 xvfb_starten
 cd "$ARBEIT"
 unset QT_QPA_PLATFORM
+# A desktop's own Qt settings would change what the test sees and prints.
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_LOGGING_RULES QT_DEBUG_PLUGINS
 "$TAKU" 2>"$ARBEIT/stderr.txt" &
 TAKU_PID=$!
 FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear"

@@ -5,6 +5,7 @@
 // shown. Usage: fenster_vorschau [folder]
 #include "fensterbilder.h"
 #include "plattform.h"
+#include "uebersetzung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 {
     taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
+    taku::qt_texte_deutsch(app);
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     bool gut = true;
     for (const taku::test::Fensterbild& fenster : taku::test::fensterbilder())

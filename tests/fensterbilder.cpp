@@ -7,6 +7,7 @@
 #include "skriptzufall.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -46,6 +47,14 @@ std::vector<Fensterbild> fensterbilder()
     bilder.push_back({QStringLiteral("spielmenue.png"), bild(menue)});
     if (menue)
         menue->close();
+
+    // So is a text box's context menu.
+    QContextMenuEvent rechtsklick(QContextMenuEvent::Keyboard, QPoint(5, 5), fenster.txt_ged_Zahl->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(fenster.txt_ged_Zahl, &rechtsklick);
+    QWidget* kontextmenue = QApplication::activePopupWidget();
+    bilder.push_back({QStringLiteral("kontextmenue.png"), bild(kontextmenue)});
+    if (kontextmenue)
+        kontextmenue->close();
 
     for (int spiel = 0; spiel < 5; ++spiel) {
         spiel % 2 ? fenster.cmd_verloren_Click() : fenster.cmd_gewonnen_Click();

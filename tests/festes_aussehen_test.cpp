@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows keep their own colours and fonts whatever the desktop's theme.
 #include "fensterbilder.h"
+#include "frm_taku.h"
 #include "qstring_ausgabe.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -35,14 +37,27 @@ QPalette dunkle_palette()
     return p;
 }
 
-// Puts the application's palette and font back, whatever the test did.
+// Desktop themes set some classes apart, too.
+constexpr const char* klassen[] = {"QMenu", "QMenuBar", "QPushButton", "QLabel", "QLineEdit"};
+
+// Puts the application's palette and fonts back, whatever the test did.
 struct DesktopThema {
     QPalette palette = QApplication::palette();
     QFont schrift = QApplication::font();
+    std::vector<std::pair<QPalette, QFont>> je_klasse;
+    DesktopThema()
+    {
+        for (const char* klasse : klassen)
+            je_klasse.emplace_back(QApplication::palette(klasse), QApplication::font(klasse));
+    }
     ~DesktopThema()
     {
         QApplication::setPalette(palette);
         QApplication::setFont(schrift);
+        for (std::size_t i = 0; i < je_klasse.size(); ++i) {
+            QApplication::setPalette(je_klasse[i].first, klassen[i]);
+            QApplication::setFont(je_klasse[i].second, klassen[i]);
+        }
     }
 };
 
@@ -62,12 +77,25 @@ int verschiedene_pixel(const QImage& a, const QImage& b)
 TEST(FestesAussehenTest, EveryWindowLooksTheSameUnderADarkLargeDesktopTheme)
 {
     const std::vector<Fensterbild> hell = fensterbilder();
+    // A window open while the theme changes.
+    QTemporaryDir ordner;
+    taku::frm_TAKU offen(ordner.path());
+    offen.show();
+    QApplication::processEvents(); // until it has the focus and shows it
+    const QImage offen_hell = offen.grab().toImage();
 
     const DesktopThema vorher;
     QApplication::setPalette(dunkle_palette());
     QFont gross(QStringLiteral("DejaVu Serif"), 13, QFont::Bold, true);
     gross.setUnderline(true);
     QApplication::setFont(gross);
+    QFont schmal(QStringLiteral("DejaVu Sans Mono"), 7);
+    for (const char* klasse : klassen) {
+        QApplication::setPalette(dunkle_palette(), klasse);
+        QApplication::setFont(schmal, klasse);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(verschiedene_pixel(offen_hell, offen.grab().toImage()), 0) << "the open main window";
     // The theme took: a widget of no window of ours shows it.
     ASSERT_EQ(QWidget().palette().color(QPalette::Window), QColor(53, 53, 53));
     ASSERT_TRUE(QWidget().font().italic());

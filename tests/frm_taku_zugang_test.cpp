@@ -12,6 +12,8 @@
 
 #include <QAccessible>
 
+#include <limits>
+
 namespace taku {
 namespace {
 
@@ -103,6 +105,17 @@ TEST_F(FrmTakuTest, ScreenReaders_HearEachDiceMoveAndEachCaptureAsANotificationW
 
     feld(5); // no capture: nothing new is said
     EXPECT_EQ(ansage.accessibleName(), "gefangen: 80");
+
+    // A chain made, or walled off for good: said with the move that did it.
+    test::brett_aufstellen(fenster->spielfeld(), "....x.... ....x.... ....x.... ....x.... ......... ....x.... ....x.... ....x.... ....x....");
+    fenster->brett_zeigen();
+    feld(40);
+    EXPECT_EQ(ansage.accessibleName(), "Verbindung!");
+    EXPECT_EQ(fenster->lbl_Meldung->text(), "Verbindung!");
+
+    fenster->mnu_neu->trigger();
+    EXPECT_FALSE(ansage.isVisible()) << "a new game leaves nothing said behind";
+    EXPECT_TRUE(ansage.accessibleName().isEmpty());
 }
 
 // The page's text as a screen reader reads it: through the text interface.
@@ -153,7 +166,7 @@ TEST_F(FrmTakuTest, ScreenReaders_ReadBothPagesLineByLineInDialogs)
 
         // The arrow keys move the caret a line at a time, keeping the column where the next line
         // is long enough (the rules' fifth line is longer than its fourth, the dice page's
-        // shorter); a reader asks for the line at the caret (-2).
+        // shorter); a reader then asks for the line at the caret.
         auto anfang_von = [&](int zeile) { return zeile == 0 ? 0 : static_cast<int>(f.zeilen.mid(0, zeile).join('\n').size()) + 1; };
         QWidget* tasten = seite->focusWidget();
         EXPECT_EQ(text->cursorPosition(), 0);
@@ -162,7 +175,10 @@ TEST_F(FrmTakuTest, ScreenReaders_ReadBothPagesLineByLineInDialogs)
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(tasten, Qt::Key_Down);
         EXPECT_EQ(text->cursorPosition(), anfang_von(3));
-        EXPECT_EQ(zeile_bei(text, -2), f.zeilen[3] + "\n");
+        EXPECT_EQ(zeile_bei(text, text->cursorPosition()), f.zeilen[3] + "\n");
+        QTest::keyClick(tasten, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(tasten, Qt::Key_Down, Qt::AltModifier);
+        EXPECT_EQ(text->cursorPosition(), anfang_von(3)) << "nothing to select, and Alt belongs to the window";
         QTest::keyClick(tasten, Qt::Key_End);
         EXPECT_EQ(text->cursorPosition(), anfang_von(3) + f.zeilen[3].size());
         QTest::keyClick(tasten, Qt::Key_Down);
@@ -175,7 +191,7 @@ TEST_F(FrmTakuTest, ScreenReaders_ReadBothPagesLineByLineInDialogs)
         EXPECT_EQ(text->cursorPosition(), text->characterCount());
         QTest::keyClick(tasten, Qt::Key_Right);
         EXPECT_EQ(text->cursorPosition(), text->characterCount()) << "nothing after the end";
-        EXPECT_EQ(zeile_bei(text, -2), f.zeilen.last());
+        EXPECT_EQ(zeile_bei(text, text->cursorPosition()), f.zeilen.last());
 
         // Where a character stands: ink of the printed page inside its rectangle.
         const QImage bild = seite->grab().toImage();
@@ -188,6 +204,11 @@ TEST_F(FrmTakuTest, ScreenReaders_ReadBothPagesLineByLineInDialogs)
                 tinte += test::farbe_bei(bild, {x + 0.5, y + 0.5}) != hintergrund;
         EXPECT_GT(tinte, 3) << "the letter " << f.zeilen[3].left(1).toStdString() << " at " << kasten.x() << "," << kasten.y();
         EXPECT_EQ(text->offsetAtPoint(text->characterRect(d_anfang).center()), d_anfang);
+        // Whatever a reader asks.
+        for (int stelle : {-1, -2, std::numeric_limits<int>::min(), text->characterCount() + 1, std::numeric_limits<int>::max()})
+            EXPECT_TRUE(text->characterRect(stelle).isNull()) << stelle;
+        EXPECT_EQ(text->offsetAtPoint(seite->mapToGlobal(QPoint(-5, -5))), -1);
+        EXPECT_EQ(text->offsetAtPoint(seite->mapToGlobal(QPoint(5, seite->height() - 2))), -1) << "below the last line";
 
         QTest::keyClick(tasten, Qt::Key_Escape);
         EXPECT_FALSE(seite->isVisible()) << "Escape still closes the page";

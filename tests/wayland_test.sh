@@ -46,6 +46,8 @@ done
 mkdir -m 0700 "$ARBEIT/laufzeit" "$ARBEIT/spiel"
 export XDG_RUNTIME_DIR="$ARBEIT/laufzeit" WAYLAND_DISPLAY="taku-wayland"
 unset DISPLAY WAYLAND_SOCKET QT_WAYLAND_SHELL_INTEGRATION
+# A desktop's own Qt settings would change what the test sees and prints.
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_LOGGING_RULES QT_DEBUG_PLUGINS QT_SCALE_FACTOR
 
 # No configuration file of the machine, no idle screen lock.
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 \

@@ -79,9 +79,11 @@ def fokussiert(wurzel):
     offen = [wurzel]
     while offen:
         o = offen.pop(0)
-        if o is not None and o.getState().contains(pyatspi.STATE_FOCUSED):
+        if o is None:  # gone while it was read
+            continue
+        if o.getState().contains(pyatspi.STATE_FOCUSED):
             return o
-        offen.extend(o.getChildAtIndex(i) for i in range(o.childCount) if o is not None)
+        offen.extend(o.getChildAtIndex(i) for i in range(o.childCount))
     return None
 
 
@@ -153,7 +155,7 @@ def zeile_am_caret(text):
     return text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].rstrip("\n")
 
 
-for menue, titel, dritte_zeile, zeile in (
+for menue, titel, vierte_zeile, zeile in (
         ("Regeln", "Regeln", "Das Ziel ist es, mit seinen Steinen zwei gegenüberliegende Seite zu verbinden.",
          "Schummeln Sie aber nicht dabei!"),
         ("Tovak'sche Würfel", "Tovak'sche Würfel",
@@ -176,7 +178,7 @@ for menue, titel, dritte_zeile, zeile in (
         stelle = ende
     zeilen = [z.rstrip("\n") for z in stuecke]
     pruefen("the page %s reads line by line" % titel,
-            zeilen[0] == zeilen[2] == "" and zeilen[1] != "" and zeilen[3] == dritte_zeile and zeile in zeilen
+            zeilen[0] == zeilen[2] == "" and zeilen[1] != "" and zeilen[3] == vierte_zeile and zeile in zeilen
             and "".join(stuecke) == text.getText(0, -1), repr(zeilen[:5]))
     zustand = textobjekt.getState()
     pruefen("the page %s's text is read-only, multi-line and has the focus" % titel,
@@ -186,7 +188,7 @@ for menue, titel, dritte_zeile, zeile in (
     for _ in range(3):
         taste("Down")
     bewegt = warten(lambda: [e for e in ereignisse if e[0] == "object:text-caret-moved"][2:] or None, frist=10)
-    pruefen("Down three times moves the caret to the third line", bewegt is not None and zeile_am_caret(text) == dritte_zeile,
+    pruefen("Down three times moves the caret to the fourth line", bewegt is not None and zeile_am_caret(text) == vierte_zeile,
             "%r at %d" % (zeile_am_caret(text), text.caretOffset))
     taste("Up")
     pruefen("Up moves it back a line", warten(lambda: text.caretOffset if zeile_am_caret(text) == "" else None, frist=10) is not None,

@@ -15,6 +15,8 @@ done
 xvfb_starten
 cd "$ARBEIT"
 unset QT_QPA_PLATFORM
+# A desktop's own Qt settings would change what the test sees and prints.
+unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_LOGGING_RULES QT_DEBUG_PLUGINS
 export TAKU QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SKRIPT="$ROOT/tests/zugang_atspi.py"
 dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &

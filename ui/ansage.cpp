@@ -38,6 +38,12 @@ void Ansage::sagen(const QString& text)
     show();
 }
 
+void Ansage::verstummen()
+{
+    hide();
+    setAccessibleName({});
+}
+
 QString wuerfel_ansage(const Wuerfelergebnis& ergebnis)
 {
     QString text = QStringLiteral("Würfel: ") + aufzaehlung(ergebnis.ziele.werte);

@@ -17,6 +17,8 @@ public:
     explicit Ansage(QWidget* eltern);
 
     void sagen(const QString& text);
+    // A new game: nothing said is left for a reader to find.
+    void verstummen();
 };
 
 // "Würfel: 13, 3, 57", then "; Stein auf 57 geschlagen" or "; Steine auf 13, 57 geschlagen".

@@ -119,6 +119,7 @@ void frm_TAKU::menue_anlegen()
 void frm_TAKU::Form_Load()
 {
     spielfeld_.neues_spiel();
+    ansage_->verstummen();
     brett_zeigen();
     txt_ged_Zahl->clear();
     for (QLineEdit* t : txt_Wurf)
@@ -167,7 +168,7 @@ void frm_TAKU::brett_zeigen()
     verbindung_zeigen();
 }
 
-void frm_TAKU::verbindung_zeigen()
+QString frm_TAKU::verbindung_zeigen()
 {
     const Feldliste kette = verbindung(spielfeld_);
     const Aussichtslos lage = nicht_mehr_gewinnbar(spielfeld_);
@@ -197,9 +198,10 @@ void frm_TAKU::verbindung_zeigen()
                             : lage.aussichtslos ? QStringLiteral("Nicht mehr zu gewinnen")
                                                 : QString();
     if (meldung == lbl_Meldung->text())
-        return;
+        return {};
     palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, kette_.empty() ? aussehen::haupt::aussichtslos_farbe : aussehen::haupt::verbindung_farbe);
     lbl_Meldung->setText(meldung);
+    return meldung;
 }
 
 bool frm_TAKU::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -234,9 +236,8 @@ void frm_TAKU::cmd_Feld_Click(int n)
     feld_faerben(n);
     for (int gefangen : ergebnis.gefangen)
         feld_faerben(gefangen);
-    verbindung_zeigen();
-    if (!ergebnis.gefangen.empty())
-        ansage_->sagen(fang_ansage(ergebnis.gefangen));
+    const QString meldung = verbindung_zeigen();
+    ansagen({ergebnis.gefangen.empty() ? QString() : fang_ansage(ergebnis.gefangen), meldung});
 }
 
 void frm_TAKU::cmd_wuerfeln_Click()
@@ -248,7 +249,7 @@ void frm_TAKU::cmd_wuerfeln_Click()
         txt_Wurf[static_cast<std::size_t>(k - 1)]->setText(QString::number(ergebnis.ziele[k]));
     for (int k = 1; k <= 3; ++k)
         feld_faerben(ergebnis.ziele[k]);
-    verbindung_zeigen();
+    const QString meldung = verbindung_zeigen();
 
     Zeichenflaeche& f = oberflaeche_->flaeche();
     const QColor hintergrund = f.hintergrundfarbe();
@@ -264,7 +265,17 @@ void frm_TAKU::cmd_wuerfeln_Click()
         anzeige->setAccessibleDescription(anzeige->text());
     }
     spielfeld_.gezeigter_wurf = spielfeld_.wurf;
-    ansage_->sagen(wuerfel_ansage(ergebnis));
+    ansagen({wuerfel_ansage(ergebnis), meldung});
+}
+
+void frm_TAKU::ansagen(std::initializer_list<QString> teile)
+{
+    QStringList text;
+    for (const QString& teil : teile)
+        if (!teil.isEmpty())
+            text << teil;
+    if (!text.isEmpty())
+        ansage_->sagen(text.join(QStringLiteral("; ")));
 }
 
 void frm_TAKU::cmd_gewonnen_Click()

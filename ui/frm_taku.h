@@ -85,8 +85,10 @@ private:
     void menue_anlegen();
     void feld_faerben(int n);
     // Frames the player's chain or the walling dice stones and says so beside the die values;
-    // after every change of the board.
-    void verbindung_zeigen();
+    // after every change of the board. Gives the message when it has just appeared.
+    QString verbindung_zeigen();
+    // What a screen reader hears after a move: the parts that say something, as one announcement.
+    void ansagen(std::initializer_list<QString> teile);
     void statistik_zeigen();
     void modal_zeigen(QWidget* fenster);
     // Notes a newly loaded window, for the exit command's closing order.

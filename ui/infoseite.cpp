@@ -51,7 +51,7 @@ Infoseite::Infoseite(const QString& titel, const QColor& hintergrund, QSize groe
     eigenes_aussehen(this, aussehen::ms_sans_serif(aussehen::seiten::schrift_punkt, false));
     mit_escape_schliessen(this);
     // Every paint reprints the whole page from the top.
-    paint_handler_setzen([this, &zeilen] {
+    paint_handler_setzen([this, zeilen] {
         flaeche().loeschen();
         for (const QString& zeile : zeilen)
             zeile.isEmpty() ? flaeche().drucken() : flaeche().drucken(zeile, spalte);

@@ -15,7 +15,7 @@ namespace taku {
 class Infoseite : public Malflaeche {
     Q_OBJECT
 public:
-    // The size in twips; zeilen must outlive the window.
+    // The size in twips.
     Infoseite(const QString& titel, const QColor& hintergrund, QSize groesse, const QStringList& zeilen, QWidget* eltern);
 };
 

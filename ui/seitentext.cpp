@@ -40,6 +40,7 @@ void Seitentext::caret_setzen(int stelle)
 
 int Seitentext::zeile(int stelle) const
 {
+    stelle = std::clamp(stelle, 0, static_cast<int>(text_.size()));
     const auto danach = std::upper_bound(anfaenge_.begin(), anfaenge_.end(), stelle);
     return static_cast<int>(danach - anfaenge_.begin()) - 1;
 }
@@ -51,9 +52,12 @@ int Seitentext::zeilenende(int zeile) const
 
 QRect Seitentext::zeichenkasten(int stelle) const
 {
+    // A reader may ask for any number at all.
+    if (stelle < 0 || stelle > text_.size())
+        return {};
     // As the page prints: one font height per line, the text from column spalte_.
     const QFontMetricsF metrik(font());
-    const int z = zeile(std::clamp(stelle, 0, static_cast<int>(text_.size())));
+    const int z = zeile(stelle);
     const QString links = text_.mid(zeilenanfang(z), stelle - zeilenanfang(z));
     const double x = (spalte_ - 1) * metrik.horizontalAdvance(QLatin1Char(' ')) + metrik.horizontalAdvance(links);
     const QChar zeichen = stelle < text_.size() ? text_[stelle] : QChar();
@@ -64,7 +68,9 @@ QRect Seitentext::zeichenkasten(int stelle) const
 int Seitentext::stelle_bei(QPoint punkt) const
 {
     const QFontMetricsF metrik(font());
-    const int z = std::clamp(static_cast<int>(std::floor(punkt.y() / metrik.height())), 0, zeilenzahl() - 1);
+    const int z = static_cast<int>(std::floor(punkt.y() / metrik.height()));
+    if (!rect().contains(punkt) || z >= zeilenzahl())
+        return -1;
     int stelle = zeilenanfang(z);
     while (stelle < zeilenende(z) && zeichenkasten(stelle).right() < punkt.x())
         ++stelle;
@@ -75,18 +81,30 @@ void Seitentext::keyPressEvent(QKeyEvent* ereignis)
 {
     const int z = zeile(caret_);
     const int spalte = caret_ - zeilenanfang(z);
-    const bool strg = ereignis->modifiers() & Qt::ControlModifier;
+    // Keys with Shift or Alt are not ours: nothing can be selected, and Alt belongs to the window.
+    const Qt::KeyboardModifiers tasten = ereignis->modifiers() & ~Qt::KeypadModifier;
+    const bool strg = tasten == Qt::ControlModifier;
+    if (tasten != Qt::NoModifier && !strg) {
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
     switch (ereignis->key()) {
     case Qt::Key_Up:
-        if (z > 0)
+        if (z > 0 && !strg)
             caret_setzen(std::min(zeilenanfang(z - 1) + spalte, zeilenende(z - 1)));
         break;
     case Qt::Key_Down:
-        if (z + 1 < zeilenzahl())
+        if (z + 1 < zeilenzahl() && !strg)
             caret_setzen(std::min(zeilenanfang(z + 1) + spalte, zeilenende(z + 1)));
         break;
-    case Qt::Key_Left: caret_setzen(caret_ - 1); break;
-    case Qt::Key_Right: caret_setzen(caret_ + 1); break;
+    case Qt::Key_Left:
+        if (!strg)
+            caret_setzen(caret_ - 1);
+        break;
+    case Qt::Key_Right:
+        if (!strg)
+            caret_setzen(caret_ + 1);
+        break;
     case Qt::Key_Home: caret_setzen(strg ? 0 : zeilenanfang(z)); break;
     case Qt::Key_End: caret_setzen(strg ? static_cast<int>(text_.size()) : zeilenende(z)); break;
     default: QWidget::keyPressEvent(ereignis); return; // Escape goes on to the page
@@ -106,7 +124,6 @@ public:
         QAccessible::State zustand = QAccessibleWidget::state();
         zustand.readOnly = true;
         zustand.multiLine = true;
-        zustand.selectableText = true;
         return zustand;
     }
 
@@ -136,28 +153,10 @@ public:
         return seite().text().mid(anfang, ende - anfang);
     }
 
-    // Lines, and paragraphs, which on a page are the same, are told here: the toolkit's default
-    // knows neither.
-    QString textBeforeOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang, int* ende) const override
-    {
-        return zeilenweise(grenze) ? zeilentext(zeile_bei(stelle) - 1, anfang, ende)
-                                   : QAccessibleTextInterface::textBeforeOffset(stelle, grenze, anfang, ende);
-    }
-    QString textAtOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang, int* ende) const override
-    {
-        return zeilenweise(grenze) ? zeilentext(zeile_bei(stelle), anfang, ende)
-                                   : QAccessibleTextInterface::textAtOffset(stelle, grenze, anfang, ende);
-    }
-    QString textAfterOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang, int* ende) const override
-    {
-        return zeilenweise(grenze) ? zeilentext(zeile_bei(stelle) + 1, anfang, ende)
-                                   : QAccessibleTextInterface::textAfterOffset(stelle, grenze, anfang, ende);
-    }
-
     QRect characterRect(int stelle) const override
     {
         const QRect kasten = seite().zeichenkasten(stelle);
-        return QRect(seite().mapToGlobal(kasten.topLeft()), kasten.size());
+        return kasten.isNull() ? QRect() : QRect(seite().mapToGlobal(kasten.topLeft()), kasten.size());
     }
     int offsetAtPoint(const QPoint& punkt) const override { return seite().stelle_bei(seite().mapFromGlobal(punkt)); }
     void scrollToSubstring(int, int) override {}
@@ -170,33 +169,6 @@ public:
 
 private:
     Seitentext& seite() const { return *static_cast<Seitentext*>(widget()); }
-
-    static bool zeilenweise(QAccessible::TextBoundaryType grenze)
-    {
-        return grenze == QAccessible::LineBoundary || grenze == QAccessible::ParagraphBoundary;
-    }
-
-    // -2 stands for the caret, -1 for the end of the text.
-    int zeile_bei(int stelle) const
-    {
-        if (stelle == -2)
-            stelle = seite().caret();
-        else if (stelle == -1)
-            stelle = characterCount();
-        return seite().zeile(std::clamp(stelle, 0, characterCount()));
-    }
-
-    // A whole line with its line break; nothing before the first or after the last.
-    QString zeilentext(int zeile, int* anfang, int* ende) const
-    {
-        if (zeile < 0 || zeile >= seite().zeilenzahl()) {
-            *anfang = *ende = -1;
-            return {};
-        }
-        *anfang = seite().zeilenanfang(zeile);
-        *ende = zeile + 1 < seite().zeilenzahl() ? seite().zeilenanfang(zeile + 1) : characterCount();
-        return text(*anfang, *ende);
-    }
 };
 
 } // namespace

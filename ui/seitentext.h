@@ -27,14 +27,15 @@ public:
     void caret_setzen(int stelle);
 
     int zeilenzahl() const { return static_cast<int>(anfaenge_.size()); }
-    // The line holding a position (the end of the text is in the last line).
+    // The line holding a position (the end of the text is in the last line, and any position
+    // beyond it too).
     int zeile(int stelle) const;
     int zeilenanfang(int zeile) const { return anfaenge_[static_cast<std::size_t>(zeile)]; }
     // Where the line ends, before its line break.
     int zeilenende(int zeile) const;
 
-    // Where a character stands on the page, and the position nearest a point, in this widget's
-    // coordinates.
+    // Where a character stands on the page (none outside the text), and the position at a point
+    // (-1 off the text), in this widget's coordinates.
     QRect zeichenkasten(int stelle) const;
     int stelle_bei(QPoint punkt) const;
 

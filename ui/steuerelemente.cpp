@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace taku {
 
@@ -35,9 +37,28 @@ QLabel* beschriftung(QWidget* eltern, const QRect& ort, const QFont& schrift, Qt
     return l;
 }
 
+namespace {
+
+// A text box whose context menu, a window of its own, keeps the look of the box's window.
+class Textfeld : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* ereignis) override
+    {
+        QMenu* menue = createStandardContextMenu();
+        menue->setAttribute(Qt::WA_DeleteOnClose);
+        eigenes_aussehen(menue, window()->font());
+        menue->popup(ereignis->globalPos());
+    }
+};
+
+} // namespace
+
 QLineEdit* textfeld(QWidget* eltern, const QRect& ort, const QFont& schrift, const QColor& hintergrund, const QColor& textfarbe)
 {
-    auto* feld = new QLineEdit(eltern);
+    auto* feld = new Textfeld(eltern);
     feld->setGeometry(ort);
     feld->setFont(schrift);
     feld->setAlignment(Qt::AlignCenter);

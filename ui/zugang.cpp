@@ -27,10 +27,7 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt)
 
 } // namespace
 
-void zugang_einrichten()
-{
-    static const bool eingerichtet = (QAccessible::installFactory(fabrik), true);
-    (void)eingerichtet;
-}
+// Installed again with each widget: the toolkit keeps it once, and forgets it with the application.
+void zugang_einrichten() { QAccessible::installFactory(fabrik); }
 
 } // namespace taku

@@ -6,7 +6,7 @@
 
 namespace taku {
 
-// Installs the accessibility factory, once: each of those widgets calls it when it is made.
+// Installs the accessibility factory: each of those widgets calls it when it is made.
 void zugang_einrichten();
 
 } // namespace taku
