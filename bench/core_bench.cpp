@@ -3,6 +3,7 @@
 // How fast a placement with its capture sweep, a dice move, and the two looks at what the
 // player built are.
 #include "spielfeld.h"
+#include "stellung.h"
 #include "verbindung.h"
 
 #include <benchmark/benchmark.h>
@@ -18,11 +19,10 @@ void belebtes_brett(Spielfeld& feld)
 {
     feld.neues_spiel();
     for (int n = 0; n < feld_anzahl; ++n) {
-        const auto i = static_cast<std::size_t>(n);
         if (n % 5 == 0)
-            feld.wuerfel_steine[i] = static_cast<std::uint8_t>(n);
+            test::Stellung::wuerfelstein(feld, n);
         else if (n % 3 == 0)
-            feld.spieler_steine[i] = static_cast<std::uint8_t>(n);
+            test::Stellung::spielerstein(feld, n);
     }
 }
 
@@ -32,7 +32,7 @@ void BM_setzen_mit_fangen(benchmark::State& state)
     Spielfeld feld(zufall);
     belebtes_brett(feld);
     for (auto _ : state) {
-        feld.setzen_erlaubt = true;
+        test::Stellung::am_zug(feld, true);
         benchmark::DoNotOptimize(feld.setzen(42));
     }
 }
@@ -44,7 +44,7 @@ void BM_wuerfelzug(benchmark::State& state)
     Spielfeld feld(zufall);
     belebtes_brett(feld);
     for (auto _ : state) {
-        feld.setzen_erlaubt = false;
+        test::Stellung::am_zug(feld, false);
         benchmark::DoNotOptimize(feld.wuerfelzug());
     }
 }
@@ -57,24 +57,10 @@ constexpr std::string_view zugemauert = "xxxxxxxxo ooooooooo .xxxxxxxo .xo.....o
 // Only the long way: a snake of 27 stones from the top row to the bottom row.
 constexpr std::string_view schlange = ".xxxxxxx. .......x. .xxxxxxx. .x....... .xxxxxxx. .......x. .xxxxxxx. .x....... .x.......";
 
-void aufstellen(Spielfeld& feld, std::string_view bild)
-{
-    feld.neues_spiel();
-    int n = 0;
-    for (char c : bild) {
-        const auto i = static_cast<std::size_t>(n);
-        if (c == 'x')
-            feld.spieler_steine[i] = static_cast<std::uint8_t>(n);
-        else if (c == 'o')
-            feld.wuerfel_steine[i] = static_cast<std::uint8_t>(n);
-        n += c != ' ';
-    }
-}
-
 void BM_verbindung(benchmark::State& state, std::string_view brett)
 {
     Spielfeld feld;
-    aufstellen(feld, brett);
+    test::Stellung::aufstellen(feld, brett);
     for (auto _ : state)
         benchmark::DoNotOptimize(verbindung(feld));
     state.counters["kette"] = static_cast<double>(verbindung(feld).size());
@@ -85,7 +71,7 @@ BENCHMARK_CAPTURE(BM_verbindung, lange_schlange, schlange);
 void BM_nicht_mehr_gewinnbar(benchmark::State& state)
 {
     Spielfeld feld;
-    aufstellen(feld, zugemauert);
+    test::Stellung::aufstellen(feld, zugemauert);
     for (auto _ : state)
         benchmark::DoNotOptimize(nicht_mehr_gewinnbar(feld));
     state.counters["aussichtslos"] = nicht_mehr_gewinnbar(feld).aussichtslos ? 1 : 0;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A field click through the window system to the repainted button, offscreen.
 #include "frm_taku.h"
+#include "stellung.h"
 #include "plattform.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +30,7 @@ void BM_feldklick(benchmark::State& state)
             QCoreApplication::processEvents();
             naechstes = 0;
         }
-        fenster.spielfeld().setzen_erlaubt = true;
+        taku::test::Stellung::am_zug(fenster.spielfeld(), true);
         while (fenster.spielfeld().zustand(naechstes) != taku::Feldzustand::frei)
             ++naechstes;
         QPushButton* knopf = fenster.cmd_Feld[static_cast<std::size_t>(naechstes++)];

@@ -69,14 +69,14 @@ Feldliste Spielfeld::fangen()
 {
     Feldliste gefangen;
     for (const Besuch& b : reihenfolge) {
-        if (wuerfel_steine[b.feld] == LEER)
+        if (wuerfel_steine_[b.feld] == LEER)
             continue;
-        const bool umschlossen = (spieler_steine[b.nachbarn[0]] != LEER) & (spieler_steine[b.nachbarn[1]] != LEER)
-                                 & (spieler_steine[b.nachbarn[2]] != LEER) & (spieler_steine[b.nachbarn[3]] != LEER);
+        const bool umschlossen = (spieler_steine_[b.nachbarn[0]] != LEER) & (spieler_steine_[b.nachbarn[1]] != LEER)
+                                 & (spieler_steine_[b.nachbarn[2]] != LEER) & (spieler_steine_[b.nachbarn[3]] != LEER);
         if (!umschlossen)
             continue;
-        wuerfel_steine[b.feld] = LEER;
-        spieler_steine[b.feld] = b.feld;
+        wuerfel_steine_[b.feld] = LEER;
+        spieler_steine_[b.feld] = b.feld;
         gefangen.anhaengen(b.feld);
     }
     return gefangen;

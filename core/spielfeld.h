@@ -12,6 +12,10 @@
 
 namespace taku {
 
+namespace test {
+struct Stellung;
+}
+
 constexpr int feld_anzahl = 81;
 constexpr int seitenlaenge = 9;
 
@@ -60,17 +64,34 @@ public:
 
     Feldzustand zustand(int n) const;
 
-    std::array<std::uint8_t, feld_anzahl> spieler_steine;
-    std::array<std::uint8_t, feld_anzahl> wuerfel_steine;
-    bool setzen_erlaubt = true;
-    std::int16_t gedrueckte_zahl = 0;
-
-    Dreiertabelle<std::int16_t> wurf;
-    Dreiertabelle<std::int16_t> zielfelder;
-    Dreiertabelle<std::int16_t> gezeigter_wurf; // faces on screen, kept so they can be erased
+    // The two tables: entry n is n where the stone stands, else LEER; no field is in both.
+    const std::array<std::uint8_t, feld_anzahl>& spieler_steine() const { return spieler_steine_; }
+    const std::array<std::uint8_t, feld_anzahl>& wuerfel_steine() const { return wuerfel_steine_; }
+    // Whose move it is: the player's while true, the dice's while false.
+    bool setzen_erlaubt() const { return setzen_erlaubt_; }
+    // The field of the last accepted placement.
+    std::int16_t gedrueckte_zahl() const { return gedrueckte_zahl_; }
+    // The die values of the last throw, and the targets of the last dice move.
+    const Dreiertabelle<std::int16_t>& wurf() const { return wurf_; }
+    const Dreiertabelle<std::int16_t>& zielfelder() const { return zielfelder_; }
+    // The faces on screen, kept so that they can be erased; a new game keeps them too.
+    const Dreiertabelle<std::int16_t>& gezeigter_wurf() const { return gezeigter_wurf_; }
+    // The window has drawn the faces of the last throw.
+    void wurf_gezeigt() { gezeigter_wurf_ = wurf_; }
 
 private:
+    // Tests and benchmarks set positions through it, never the game.
+    friend struct test::Stellung;
+
     void brett_leeren();
+
+    std::array<std::uint8_t, feld_anzahl> spieler_steine_;
+    std::array<std::uint8_t, feld_anzahl> wuerfel_steine_;
+    bool setzen_erlaubt_ = true;
+    std::int16_t gedrueckte_zahl_ = 0;
+    Dreiertabelle<std::int16_t> wurf_;
+    Dreiertabelle<std::int16_t> zielfelder_;
+    Dreiertabelle<std::int16_t> gezeigter_wurf_;
 
     Uhrzufall eigener_zufall_;
     Zufallsquelle* zufall_;

@@ -147,7 +147,7 @@ Feldliste als_liste(Brett b)
 
 Feldliste verbindung(const Spielfeld& feld)
 {
-    const Brett spieler = als_brett(feld.spieler_steine);
+    const Brett spieler = als_brett(feld.spieler_steine());
     // Both directions a layer at a time: the first to arrive has the shortest chain, and
     // at equal length top to bottom comes first.
     Suche senkrecht(spieler, oben, unten), waagerecht(spieler, links, rechts);
@@ -165,7 +165,7 @@ Feldliste verbindung(const Spielfeld& feld)
 
 Aussichtslos nicht_mehr_gewinnbar(const Spielfeld& feld)
 {
-    const Brett wuerfel = als_brett(feld.wuerfel_steine);
+    const Brett wuerfel = als_brett(feld.wuerfel_steine());
     const Brett dauerhaft = wuerfel & nachbarn(wuerfel);
     const Brett offen = alle_felder & ~dauerhaft;
     const Brett von_oben = flut(offen, oben);

@@ -36,8 +36,8 @@ QColor farbe_fuer(Feldzustand z)
     const Spielfeld& s = f.spielfeld();
     for (int n = 0; n < feld_anzahl; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        const bool spieler = s.spieler_steine[i] != LEER, wuerfel = s.wuerfel_steine[i] != LEER;
-        if ((spieler && s.spieler_steine[i] != n) || (wuerfel && s.wuerfel_steine[i] != n))
+        const bool spieler = s.spieler_steine()[i] != LEER, wuerfel = s.wuerfel_steine()[i] != LEER;
+        if ((spieler && s.spieler_steine()[i] != n) || (wuerfel && s.wuerfel_steine()[i] != n))
             return ::testing::AssertionFailure() << "field " << n << " holds another number";
         if (spieler && wuerfel)
             return ::testing::AssertionFailure() << "field " << n << " is in both tables";

@@ -3,6 +3,7 @@
 // The capture sweep over enclosed dice stones.
 #include "skriptzufall.h"
 #include "spielfeld.h"
+#include "stellung.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,11 @@ class FangenTest : public ::testing::Test {
 protected:
     void SetUp() override { feld.neues_spiel(); }
 
-    void wuerfelstein(int n) { feld.wuerfel_steine[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n); }
+    void wuerfelstein(int n) { test::Stellung::wuerfelstein(feld, n); }
     void spielersteine(const std::vector<int>& felder)
     {
         for (int n : felder)
-            feld.spieler_steine[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n);
+            test::Stellung::spielerstein(feld, n);
     }
     static std::vector<int> liste(const Feldliste& f) { return {f.begin(), f.end()}; }
 
@@ -66,8 +67,8 @@ TEST_F(FangenTest, EnclosedStone_IsCapturedOnlyWhenEveryBoardNeighbourIsThePlaye
         ASSERT_TRUE(ergebnis.angenommen);
         EXPECT_EQ(liste(ergebnis.gefangen), std::vector<int>{f.stein});
         EXPECT_EQ(feld.zustand(f.stein), Feldzustand::spieler);
-        EXPECT_EQ(feld.spieler_steine[static_cast<std::size_t>(f.stein)], f.stein);
-        EXPECT_EQ(feld.wuerfel_steine[static_cast<std::size_t>(f.stein)], LEER);
+        EXPECT_EQ(feld.spieler_steine()[static_cast<std::size_t>(f.stein)], f.stein);
+        EXPECT_EQ(feld.wuerfel_steine()[static_cast<std::size_t>(f.stein)], LEER);
     }
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fensterbilder.h"
 
-#include "brettbild.h"
+#include "stellung.h"
 #include "frm_taku.h"
 #include "skriptzufall.h"
 
@@ -74,7 +74,7 @@ std::vector<Fensterbild> fensterbilder()
 
     // A game late in its course: a winding chain from top to bottom, the dice all around.
     fenster.mnu_neu->trigger();
-    brett_aufstellen(fenster.spielfeld(), "..o.x.o.. o..xx.... ...x..o.x .o.xx.... ....x..o. o...xxo.. ..o..x... .x..xx.o. ....x...o");
+    Stellung::aufstellen(fenster.spielfeld(), "..o.x.o.. o..xx.... ...x..o.x .o.xx.... ....x..o. o...xxo.. ..o..x... .x..xx.o. ....x...o");
     fenster.brett_zeigen();
     fenster.cmd_Feld_Click(40);
     bilder.push_back({QStringLiteral("verbindung.png"), bild(&fenster)});

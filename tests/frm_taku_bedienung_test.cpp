@@ -73,7 +73,7 @@ TEST_F(FrmTakuTest, TabOrder_RunsOverTheBoardThenTheControlsBelow)
 TEST_F(FrmTakuTest, TheFocusedField_ShowsAClearRingOnEveryFieldColourAndOnlyThere)
 {
     // Field 0 free, 1 the player's, 9 a dice stone.
-    fenster->spielfeld().wuerfel_steine[9] = 9;
+    test::Stellung::wuerfelstein(fenster->spielfeld(), 9);
     fenster->brett_zeigen();
     feld(1);
     fenster->activateWindow();
@@ -119,7 +119,7 @@ TEST_F(FrmTakuTest, Shortcuts_DiceNewGameQuitAndHelp)
     fenster->activateWindow();
     feld(40);
     QTest::keyClick(fenster.get(), Qt::Key_W, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->spielfeld().setzen_erlaubt; }, 2000)) << "Alt+W throws the dice";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->spielfeld().setzen_erlaubt(); }, 2000)) << "Alt+W throws the dice";
     EXPECT_FALSE(fenster->txt_Wurf[0]->text().isEmpty());
     QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(fenster->spielfeld().zustand(40), Feldzustand::frei) << "Ctrl+N starts a new game";

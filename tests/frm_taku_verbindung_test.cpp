@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window shows what the player built: gold frames around a made connection, the walling
 // dice stones of a game that can no longer be won, and a message that a screen reader can read.
-#include "brettbild.h"
+#include "stellung.h"
 #include "hauptfenster.h"
 #include "qstring_ausgabe.h"
 
@@ -20,7 +20,7 @@ protected:
     // Sets the board, then the player's click on field n makes the change the window shows.
     void aufstellen_und_setzen(const char* bild, int n)
     {
-        test::brett_aufstellen(fenster->spielfeld(), bild);
+        test::Stellung::aufstellen(fenster->spielfeld(), bild);
         fenster->brett_zeigen();
         feld(n);
     }
@@ -68,7 +68,7 @@ TEST_F(VerbindungAnzeigeTest, AMadeConnection_IsFramedInGoldAndAnnouncedWithoutM
 
 TEST_F(VerbindungAnzeigeTest, FramesVanishExactlyWhenTheChainBreaksAndAtANewGame)
 {
-    test::brett_aufstellen(fenster->spielfeld(), fast_verbunden);
+    test::Stellung::aufstellen(fenster->spielfeld(), fast_verbunden);
     fenster->brett_zeigen();
     const QImage vorher = gemalt();
     feld(76);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows through a screen reader's eyes: names, states, roles, what is announced after a
 // move, and the pages read line by line.
-#include "brettbild.h"
+#include "stellung.h"
 #include "hauptfenster.h"
 #include "qstring_ausgabe.h"
 
@@ -86,7 +86,7 @@ TEST_F(FrmTakuTest, ScreenReaders_HearEachDiceMoveAndEachCaptureAsANotificationW
     EXPECT_FALSE(ansage.isVisible()) << "nothing to say before the first move";
 
     // A corner stone of the dice, enclosed but for field 79; the player on 40 is knocked off.
-    test::brett_aufstellen(fenster->spielfeld(), "......... ......... ......... ......... ......... ......... ......... ........x ........o");
+    test::Stellung::aufstellen(fenster->spielfeld(), "......... ......... ......... ......... ......... ......... ......... ........x ........o");
     fenster->brett_zeigen();
     wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}}); // targets 40, 37, 18
     feld(40);
@@ -107,7 +107,7 @@ TEST_F(FrmTakuTest, ScreenReaders_HearEachDiceMoveAndEachCaptureAsANotificationW
     EXPECT_EQ(ansage.accessibleName(), "gefangen: 80");
 
     // A chain made, or walled off for good: said with the move that did it.
-    test::brett_aufstellen(fenster->spielfeld(), "....x.... ....x.... ....x.... ....x.... ......... ....x.... ....x.... ....x.... ....x....");
+    test::Stellung::aufstellen(fenster->spielfeld(), "....x.... ....x.... ....x.... ....x.... ......... ....x.... ....x.... ....x.... ....x....");
     fenster->brett_zeigen();
     feld(40);
     EXPECT_EQ(ansage.accessibleName(), "Verbindung!");

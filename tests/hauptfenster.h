@@ -8,6 +8,7 @@
 #include "bildpruefung.h"
 #include "frm_taku.h"
 #include "skriptzufall.h"
+#include "stellung.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // Board and turns: the turn rule, placements and the start of a game.
 #include "skriptzufall.h"
 #include "spielfeld.h"
+#include "stellung.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,8 @@
 namespace taku {
 namespace {
 
-void wuerfelstein(Spielfeld& s, int n) { s.wuerfel_steine[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n); }
-void spielerstein(Spielfeld& s, int n) { s.spieler_steine[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n); }
+void wuerfelstein(Spielfeld& s, int n) { test::Stellung::wuerfelstein(s, n); }
+void spielerstein(Spielfeld& s, int n) { test::Stellung::spielerstein(s, n); }
 
 // Everything a refused move must leave alone.
 struct Schnappschuss {
@@ -22,8 +23,8 @@ struct Schnappschuss {
     Dreiertabelle<std::int16_t> wurf, zielfelder, gezeigter_wurf;
 
     explicit Schnappschuss(const Spielfeld& s)
-        : spieler(s.spieler_steine), wuerfel(s.wuerfel_steine), setzen_erlaubt(s.setzen_erlaubt),
-          gedrueckte_zahl(s.gedrueckte_zahl), wurf(s.wurf), zielfelder(s.zielfelder), gezeigter_wurf(s.gezeigter_wurf)
+        : spieler(s.spieler_steine()), wuerfel(s.wuerfel_steine()), setzen_erlaubt(s.setzen_erlaubt()),
+          gedrueckte_zahl(s.gedrueckte_zahl()), wurf(s.wurf()), zielfelder(s.zielfelder()), gezeigter_wurf(s.gezeigter_wurf())
     {
     }
     bool operator==(const Schnappschuss&) const = default;
@@ -39,24 +40,27 @@ protected:
 
 TEST_F(SpielfeldTest, NewGame_ClearsTheBoardGivesThePlayerTheMoveAndReseeds)
 {
-    for (int n = 0; n < feld_anzahl; n += 4) {
+    ASSERT_TRUE(feld.setzen(17).angenommen);
+    ASSERT_TRUE(feld.wuerfelzug().gelaufen);
+    feld.wurf_gezeigt();
+    const Dreiertabelle<std::int16_t> gezeigt = feld.gezeigter_wurf();
+    ASSERT_NE(gezeigt[2], 0);
+    for (int n = 0; n + 1 < feld_anzahl; n += 4) {
         spielerstein(feld, n);
         wuerfelstein(feld, n + 1);
     }
-    feld.setzen_erlaubt = false;
-    feld.gedrueckte_zahl = 17;
-    feld.gezeigter_wurf[2] = 5;
+    test::Stellung::am_zug(feld, false);
     const int saat_vorher = zufall.saat_aufrufe;
 
     feld.neues_spiel();
 
     for (int n = 0; n < feld_anzahl; ++n)
         EXPECT_EQ(feld.zustand(n), Feldzustand::frei) << "field " << n;
-    EXPECT_TRUE(feld.setzen_erlaubt);
+    EXPECT_TRUE(feld.setzen_erlaubt());
     EXPECT_EQ(zufall.saat_aufrufe, saat_vorher + 1);
     // The last move's numbers survive a new game; only the window clears their texts.
-    EXPECT_EQ(feld.gedrueckte_zahl, 17);
-    EXPECT_EQ(feld.gezeigter_wurf[2], 5);
+    EXPECT_EQ(feld.gedrueckte_zahl(), 17);
+    EXPECT_EQ(feld.gezeigter_wurf(), gezeigt);
 }
 
 TEST_F(SpielfeldTest, RefusedPlacements_ChangeNothing)
@@ -79,8 +83,8 @@ TEST_F(SpielfeldTest, RefusedPlacements_ChangeNothing)
         feld.neues_spiel();
         wuerfelstein(feld, 30);
         spielerstein(feld, 12);
-        feld.gedrueckte_zahl = 7;
-        feld.setzen_erlaubt = f.setzen_erlaubt;
+        ASSERT_TRUE(feld.setzen(7).angenommen);
+        test::Stellung::am_zug(feld, f.setzen_erlaubt);
         const Schnappschuss vorher(feld);
 
         const Setzergebnis ergebnis = feld.setzen(f.feld_nr);
@@ -96,19 +100,19 @@ TEST_F(SpielfeldTest, AcceptedPlacement_MarksTheFieldAndPassesTheMoveToTheDice)
     const Setzergebnis ergebnis = feld.setzen(40);
 
     EXPECT_TRUE(ergebnis.angenommen);
-    EXPECT_EQ(feld.spieler_steine[40], 40);
+    EXPECT_EQ(feld.spieler_steine()[40], 40);
     EXPECT_EQ(feld.zustand(40), Feldzustand::spieler);
-    EXPECT_EQ(feld.gedrueckte_zahl, 40);
-    EXPECT_FALSE(feld.setzen_erlaubt);
+    EXPECT_EQ(feld.gedrueckte_zahl(), 40);
+    EXPECT_FALSE(feld.setzen_erlaubt());
 }
 
 TEST_F(SpielfeldTest, PlacementOnField0_IsToldApartFromFree)
 {
     ASSERT_TRUE(feld.setzen(0).angenommen);
-    EXPECT_EQ(feld.spieler_steine[0], 0);
-    EXPECT_NE(feld.spieler_steine[0], LEER);
+    EXPECT_EQ(feld.spieler_steine()[0], 0);
+    EXPECT_NE(feld.spieler_steine()[0], LEER);
     EXPECT_EQ(feld.zustand(0), Feldzustand::spieler);
-    EXPECT_EQ(feld.gedrueckte_zahl, 0);
+    EXPECT_EQ(feld.gedrueckte_zahl(), 0);
 }
 
 TEST_F(SpielfeldTest, PlacementOnOwnStone_IsAcceptedAndRunsTheSweep)
@@ -122,11 +126,11 @@ TEST_F(SpielfeldTest, PlacementOnOwnStone_IsAcceptedAndRunsTheSweep)
     const Setzergebnis ergebnis = feld.setzen(5);
 
     EXPECT_TRUE(ergebnis.angenommen);
-    EXPECT_EQ(feld.gedrueckte_zahl, 5);
+    EXPECT_EQ(feld.gedrueckte_zahl(), 5);
     EXPECT_EQ(feld.zustand(5), Feldzustand::spieler);
     ASSERT_EQ(ergebnis.gefangen.size(), 1u);
     EXPECT_EQ(ergebnis.gefangen[0], 80);
-    EXPECT_FALSE(feld.setzen_erlaubt);
+    EXPECT_FALSE(feld.setzen_erlaubt());
 }
 
 TEST_F(SpielfeldTest, Turns_AlternateBetweenPlayerAndDice)
@@ -136,7 +140,7 @@ TEST_F(SpielfeldTest, Turns_AlternateBetweenPlayerAndDice)
     EXPECT_FALSE(feld.setzen(41).angenommen) << "a second placement in a row";
     EXPECT_TRUE(feld.wuerfelzug().gelaufen);
     EXPECT_FALSE(feld.wuerfelzug().gelaufen) << "a second dice move in a row";
-    EXPECT_TRUE(feld.setzen_erlaubt);
+    EXPECT_TRUE(feld.setzen_erlaubt());
 }
 
 TEST(UhrzufallTest, ValuesLieInTheHalfOpenUnitInterval)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The connection and the lost-for-good test, against plain searches written here and a table of shapes.
-#include "brettbild.h"
+#include "stellung.h"
 #include "verbindung.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,8 @@ std::vector<int> seitennachbarn(int n)
     return m;
 }
 
-bool spieler(const Spielfeld& f, int n) { return f.spieler_steine[static_cast<std::size_t>(n)] != LEER; }
-bool wuerfel(const Spielfeld& f, int n) { return f.wuerfel_steine[static_cast<std::size_t>(n)] != LEER; }
+bool spieler(const Spielfeld& f, int n) { return f.spieler_steine()[static_cast<std::size_t>(n)] != LEER; }
+bool wuerfel(const Spielfeld& f, int n) { return f.wuerfel_steine()[static_cast<std::size_t>(n)] != LEER; }
 
 // A plain breadth-first search over the fields that pass, with the documented tie rule.
 template <typename Frei, typename Start, typename Ziel>
@@ -175,9 +175,9 @@ TEST(VerbindungTest, AgreesWithAPlainSearchOnTenThousandRandomBoards)
         for (int n = 0; n < 81; ++n) {
             const double w = anteil(zufall);
             if (w < spieler_anteil)
-                f.spieler_steine[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n);
+                test::Stellung::spielerstein(f, n);
             else if (w < spieler_anteil + wuerfel_anteil)
-                f.wuerfel_steine[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n);
+                test::Stellung::wuerfelstein(f, n);
         }
         const std::vector<int> kette = als_vektor(verbindung(f));
         ASSERT_EQ(kette, verbindung_gesucht(f)) << "board " << stellung;
@@ -225,7 +225,7 @@ TEST(VerbindungTest, ShapesOnTheBoard)
     Spielfeld f;
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.titel);
-        test::brett_aufstellen(f, fall.bild);
+        test::Stellung::aufstellen(f, fall.bild);
         EXPECT_EQ(als_vektor(verbindung(f)), fall.kette);
         EXPECT_EQ(nicht_mehr_gewinnbar(f).aussichtslos, fall.aussichtslos);
     }
@@ -234,7 +234,7 @@ TEST(VerbindungTest, ShapesOnTheBoard)
 TEST(VerbindungTest, TheWallsAreNamedAndAStrayPairIsNot)
 {
     Spielfeld f;
-    test::brett_aufstellen(f, "....o.... .oo.o.... ....o.... ....o.... ooooooooo ....o.... ....o.... ....o.... ....o....");
+    test::Stellung::aufstellen(f, "....o.... .oo.o.... ....o.... ....o.... ooooooooo ....o.... ....o.... ....o.... ....o....");
     std::vector<int> erwartet;
     for (int n = 0; n < 81; ++n)
         if (n / 9 == 4 || n % 9 == 4)
@@ -242,7 +242,7 @@ TEST(VerbindungTest, TheWallsAreNamedAndAStrayPairIsNot)
     EXPECT_EQ(als_vektor(nicht_mehr_gewinnbar(f).sperrsteine), erwartet) << "the pair at 10 and 11 blocks nothing";
 
     // A wall across that bends by a corner still walls off.
-    test::brett_aufstellen(f, "......... ......... ......... oooo..... ....ooooo ......... ......... ......... ......... ");
+    test::Stellung::aufstellen(f, "......... ......... ......... oooo..... ....ooooo ......... ......... ......... ......... ");
     EXPECT_EQ(als_vektor(verbindung(f)), std::vector<int>{});
     EXPECT_FALSE(nicht_mehr_gewinnbar(f).aussichtslos) << "left to right is still open";
 }

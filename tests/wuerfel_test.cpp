@@ -3,6 +3,7 @@
 // The dice, one throw, and the dice move.
 #include "skriptzufall.h"
 #include "spielfeld.h"
+#include "stellung.h"
 #include "wuerfel.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST(WerfenTest, FaceIndicesComeOutEvenlyWithAFixedSeed)
     for (int i = 0; i < wuerfe; ++i) {
         feld.werfen();
         for (int d = 1; d <= wuerfel_anzahl; ++d)
-            ++haeufigkeit[d][feld.wurf[d]];
+            ++haeufigkeit[d][feld.wurf()[d]];
     }
     // Each face near 1/6; the bound is 5 standard deviations, and the seed is fixed.
     for (int d = 1; d <= wuerfel_anzahl; ++d)
@@ -92,16 +93,21 @@ protected:
 
 TEST_F(WuerfelzugTest, RefusedWhileThePlayerIsToMove_ChangesNothing)
 {
-    feld.wurf[1] = 4;
-    feld.zielfelder[2] = 33;
-    const auto wurf = feld.wurf;
-    const auto ziele = feld.zielfelder;
+    EXPECT_FALSE(feld.wuerfelzug().gelaufen) << "the player moves first";
+    // A round played leaves throws, targets and stones that a refused dice move must keep.
+    werfe({{{1, 9, 2}, {5, 3, 8}, {9, 1, 2}}});
+    ASSERT_TRUE(feld.setzen(40).angenommen);
+    ASSERT_TRUE(feld.wuerfelzug().gelaufen);
+    const auto wurf = feld.wurf();
+    const auto ziele = feld.zielfelder();
+    const auto spieler = feld.spieler_steine();
+    const auto wuerfel = feld.wuerfel_steine();
     EXPECT_FALSE(feld.wuerfelzug().gelaufen);
-    EXPECT_EQ(feld.wurf, wurf);
-    EXPECT_EQ(feld.zielfelder, ziele);
-    for (int n = 0; n < feld_anzahl; ++n)
-        ASSERT_EQ(feld.zustand(n), Feldzustand::frei);
-    EXPECT_TRUE(feld.setzen_erlaubt);
+    EXPECT_EQ(feld.wurf(), wurf);
+    EXPECT_EQ(feld.zielfelder(), ziele);
+    EXPECT_EQ(feld.spieler_steine(), spieler);
+    EXPECT_EQ(feld.wuerfel_steine(), wuerfel);
+    EXPECT_TRUE(feld.setzen_erlaubt());
 }
 
 TEST_F(WuerfelzugTest, PairsTheThrowsOneTwoTwoThreeThreeOne)
@@ -116,13 +122,13 @@ TEST_F(WuerfelzugTest, PairsTheThrowsOneTwoTwoThreeThreeOne)
     ASSERT_TRUE(ergebnis.gelaufen);
     const Dreiertabelle<std::int16_t> erwartet{{0, 19, 9}};
     EXPECT_EQ(ergebnis.ziele, erwartet);
-    EXPECT_EQ(feld.zielfelder, erwartet);
+    EXPECT_EQ(feld.zielfelder(), erwartet);
     for (int n : {0, 19, 9})
         EXPECT_EQ(feld.zustand(n), Feldzustand::wuerfel) << n;
     // The values kept are those of the third throw.
     const Dreiertabelle<std::int16_t> dritter_wurf{{9, 1, 2}};
-    EXPECT_EQ(feld.wurf, dritter_wurf);
-    EXPECT_TRUE(feld.setzen_erlaubt);
+    EXPECT_EQ(feld.wurf(), dritter_wurf);
+    EXPECT_TRUE(feld.setzen_erlaubt());
 }
 
 TEST_F(WuerfelzugTest, ExtremePairsNameTheCorners)
@@ -146,14 +152,14 @@ TEST_F(WuerfelzugTest, ExtremePairsNameTheCorners)
 TEST_F(WuerfelzugTest, TargetOnAPlayersStone_KnocksItOffAndSaysWhich)
 {
     werfe({{{2, 9, 2}, {5, 3, 8}, {5, 1, 8}}}); // targets 9, 19, 67
-    feld.spieler_steine[19] = 19;
-    feld.spieler_steine[10] = 10;
+    test::Stellung::spielerstein(feld, 19);
+    test::Stellung::spielerstein(feld, 10);
     ASSERT_TRUE(feld.setzen(67).angenommen);
 
     const Wuerfelergebnis ergebnis = feld.wuerfelzug();
 
     for (int n : {19, 67}) {
-        EXPECT_EQ(feld.spieler_steine[static_cast<std::size_t>(n)], LEER) << n;
+        EXPECT_EQ(feld.spieler_steine()[static_cast<std::size_t>(n)], LEER) << n;
         EXPECT_EQ(feld.zustand(n), Feldzustand::wuerfel) << n;
     }
     EXPECT_EQ(feld.zustand(10), Feldzustand::spieler);
@@ -165,7 +171,7 @@ TEST_F(WuerfelzugTest, TwoTargetsOnTheSameField_PutTwoStones)
 {
     // Die 1 shows 1 and die 2 shows 8; then die 2 shows 1 and die 3 shows 8: field 1 twice.
     werfe({{{1, 8, 2}, {2, 1, 8}, {5, 1, 4}}}); // third target 9*4-5 = 31
-    feld.spieler_steine[1] = 1;
+    test::Stellung::spielerstein(feld, 1);
     ASSERT_TRUE(feld.setzen(40).angenommen);
 
     const Wuerfelergebnis ergebnis = feld.wuerfelzug();
@@ -183,7 +189,7 @@ TEST_F(WuerfelzugTest, TwoTargetsOnTheSameField_PutTwoStones)
 TEST_F(WuerfelzugTest, NoSweepRunsAfterADiceMove)
 {
     werfe({{{1, 9, 2}, {1, 9, 2}, {2, 9, 2}}}); // 0, 9*9-2 = 79, 9*2-2 = 16
-    feld.spieler_steine[1] = 1;
+    test::Stellung::spielerstein(feld, 1);
     ASSERT_TRUE(feld.setzen(9).angenommen); // corner 0 is now enclosed by 1 and 9
 
     feld.wuerfelzug();

@@ -232,7 +232,7 @@ void frm_TAKU::cmd_Feld_Click(int n)
     const Setzergebnis ergebnis = spielfeld_.setzen(n);
     if (!ergebnis.angenommen)
         return;
-    txt_ged_Zahl->setText(QString::number(spielfeld_.gedrueckte_zahl));
+    txt_ged_Zahl->setText(QString::number(spielfeld_.gedrueckte_zahl()));
     feld_faerben(n);
     for (int gefangen : ergebnis.gefangen)
         feld_faerben(gefangen);
@@ -254,17 +254,17 @@ void frm_TAKU::cmd_wuerfeln_Click()
     Zeichenflaeche& f = oberflaeche_->flaeche();
     const QColor hintergrund = f.hintergrundfarbe();
     for (int k = 1; k <= 3; ++k)
-        wuerfel_zeichnen(f, spielfeld_.gezeigter_wurf[k], aussehen::haupt::wuerfel_x[k - 1], aussehen::haupt::wuerfel_y, hintergrund);
+        wuerfel_zeichnen(f, spielfeld_.gezeigter_wurf()[k], aussehen::haupt::wuerfel_x[k - 1], aussehen::haupt::wuerfel_y, hintergrund);
     for (int k = 1; k <= 3; ++k)
-        wuerfel_zeichnen(f, spielfeld_.wurf[k], aussehen::haupt::wuerfel_x[k - 1], aussehen::haupt::wuerfel_y, aussehen::haupt::wuerfel_farben[k - 1]);
+        wuerfel_zeichnen(f, spielfeld_.wurf()[k], aussehen::haupt::wuerfel_x[k - 1], aussehen::haupt::wuerfel_y, aussehen::haupt::wuerfel_farben[k - 1]);
     for (int k = 1; k <= 3; ++k) {
         QLabel* anzeige = lbl_w[static_cast<std::size_t>(k - 1)];
         palettenfarbe_setzen(anzeige, QPalette::WindowText, aussehen::haupt::wuerfel_farben[k - 1]);
-        anzeige->setText(QString::number(spielfeld_.wurf[k]));
+        anzeige->setText(QString::number(spielfeld_.wurf()[k]));
         // The name stays "Würfel k"; the value is what a screen reader reads with it.
         anzeige->setAccessibleDescription(anzeige->text());
     }
-    spielfeld_.gezeigter_wurf = spielfeld_.wurf;
+    spielfeld_.wurf_gezeigt();
     ansagen({wuerfel_ansage(ergebnis), meldung});
 }
 

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stellung.h"
+
+#include <stdexcept>
+
+namespace taku::test {
+
+void Stellung::aufstellen(Spielfeld& feld, std::string_view bild)
+{
+    feld.neues_spiel();
+    int n = 0;
+    for (char c : bild) {
+        if (c != 'x' && c != 'o' && c != '.')
+            continue;
+        if (n >= feld_anzahl)
+            throw std::invalid_argument("more than 81 fields");
+        if (c == 'x')
+            spielerstein(feld, n);
+        if (c == 'o')
+            wuerfelstein(feld, n);
+        ++n;
+    }
+    if (n != feld_anzahl)
+        throw std::invalid_argument("fewer than 81 fields");
+}
+
+void Stellung::spielerstein(Spielfeld& feld, int n)
+{
+    const auto i = static_cast<std::size_t>(n);
+    feld.spieler_steine_.at(i) = static_cast<std::uint8_t>(n);
+    feld.wuerfel_steine_[i] = LEER;
+}
+
+void Stellung::wuerfelstein(Spielfeld& feld, int n)
+{
+    const auto i = static_cast<std::size_t>(n);
+    feld.wuerfel_steine_.at(i) = static_cast<std::uint8_t>(n);
+    feld.spieler_steine_[i] = LEER;
+}
+
+void Stellung::am_zug(Spielfeld& feld, bool spieler) { feld.setzen_erlaubt_ = spieler; }
+
+} // namespace taku::test
