@@ -12,7 +12,9 @@
 
 #include <QAccessible>
 
+#include <algorithm>
 #include <limits>
+#include <set>
 
 namespace taku {
 namespace {
@@ -58,6 +60,45 @@ TEST_F(FrmTakuTest, ScreenReaders_HearTheDieValuesAfterEveryDiceMove)
     fenster->mnu_neu->trigger();
     for (QLabel* wert : fenster->lbl_w)
         EXPECT_TRUE(vorgelesen(wert, QAccessible::Description).isEmpty()) << "cleared with the value";
+}
+
+TEST_F(FrmTakuTest, AMove_RecoloursAndRedescribesExactlyTheFieldsThatChanged)
+{
+    // Every button marked beforehand: a field the board leaves alone keeps the mark.
+    auto nach = [&](auto zug) {
+        const QColor markiert(1, 2, 3);
+        for (Farbknopf* k : fenster->cmd_Feld) {
+            k->setAccessibleDescription("-");
+            k->farbe_setzen(markiert);
+        }
+        zug();
+        std::set<int> neu_beschrieben, neu_gefaerbt;
+        for (int n = 0; n < feld_anzahl; ++n) {
+            const Farbknopf* k = fenster->cmd_Feld[static_cast<std::size_t>(n)];
+            if (k->accessibleDescription() != "-")
+                neu_beschrieben.insert(n);
+            if (k->farbe() != markiert)
+                neu_gefaerbt.insert(n);
+        }
+        EXPECT_EQ(neu_gefaerbt, neu_beschrieben);
+        return neu_beschrieben;
+    };
+
+    EXPECT_EQ(nach([&] { feld(40); }), (std::set<int>{40}));
+    wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}}); // targets 40 (knocked off), 37, 18
+    EXPECT_EQ(nach([&] { klick(fenster->cmd_wuerfeln); }), (std::set<int>{18, 37, 40}));
+    // A capture: the placed stone and the captured one.
+    test::Stellung::aufstellen(fenster->spielfeld(), "......... ......... ......... ......... ......... ......... ......... ........x ........o");
+    fenster->brett_zeigen();
+    EXPECT_EQ(nach([&] { feld(79); }), (std::set<int>{79, 80}));
+    // A chain made: the placed stone and every stone it frames.
+    test::Stellung::aufstellen(fenster->spielfeld(), "....x.... ....x.... ....x.... ....x.... ......... ....x.... ....x.... ....x.... ....x....");
+    fenster->brett_zeigen();
+    EXPECT_EQ(nach([&] { feld(40); }), (std::set<int>{4, 13, 22, 31, 40, 49, 58, 67, 76}));
+    EXPECT_EQ(fenster->cmd_Feld[4]->accessibleDescription(), "eigener Stein, Verbindung");
+    // A new game clears the surface and the frames with it: every field is told again.
+    EXPECT_EQ(nach([&] { fenster->mnu_neu->trigger(); }).size(), static_cast<std::size_t>(feld_anzahl));
+    EXPECT_EQ(fenster->cmd_Feld[4]->accessibleDescription(), "frei");
 }
 
 TEST(AnsageTest, NamesTheTargetsAndWhatWasKnockedOffOrCaptured)

@@ -4,6 +4,7 @@
 
 #include "ansage.h"
 #include "aussehen.h"
+#include "brettanzeige.h"
 #include "frm_statistik.h"
 #include "infoseite.h"
 #include "steuerelemente.h"
@@ -87,6 +88,7 @@ void frm_TAKU::steuerelemente_anlegen()
 
     lbl_Meldung = beschriftung(oberflaeche_, haupt::meldung, fett, Qt::AlignLeft | Qt::AlignVCenter);
     ansage_ = new Ansage(oberflaeche_);
+    brettanzeige_ = std::make_unique<Brettanzeige>(cmd_Feld, oberflaeche_->flaeche());
 
     // Tab order: the board in field order, then the controls below it; labels take no focus.
     std::vector<QWidget*> reihenfolge(cmd_Feld.begin(), cmd_Feld.end());
@@ -145,61 +147,18 @@ void frm_TAKU::Form_Paint()
     logo_zeichnen(f, aussehen::haupt::logo_x, aussehen::haupt::logo_y, aussehen::haupt::logo_radius, aussehen::haupt::logo_farbe);
 }
 
-void frm_TAKU::feld_faerben(int n)
-{
-    static const QColor farben[] = {aussehen::haupt::feld_frei, aussehen::haupt::feld_spieler, aussehen::haupt::feld_wuerfel};
-    static const QString beschreibungen[] = {QStringLiteral("frei"), QStringLiteral("eigener Stein"), QStringLiteral("Würfelstein")};
-    const auto zustand = static_cast<std::size_t>(spielfeld_.zustand(n));
-    Farbknopf* knopf = cmd_Feld[static_cast<std::size_t>(n)];
-    knopf->farbe_setzen(farben[zustand]);
-    const bool in_kette = std::find(kette_.begin(), kette_.end(), n) != kette_.end();
-    const bool sperrt = std::find(sperrsteine_.begin(), sperrsteine_.end(), n) != sperrsteine_.end();
-    const QString beschreibung = in_kette ? QStringLiteral("eigener Stein, Verbindung")
-                                 : sperrt ? QStringLiteral("Würfelstein, Mauer")
-                                          : beschreibungen[zustand];
-    if (knopf->accessibleDescription() != beschreibung)
-        knopf->setAccessibleDescription(beschreibung);
-}
-
-void frm_TAKU::brett_zeigen()
-{
-    for (int n = 0; n < feld_anzahl; ++n)
-        feld_faerben(n);
-    verbindung_zeigen();
-}
-
-QString frm_TAKU::verbindung_zeigen()
+QString frm_TAKU::brett_zeigen()
 {
     const Feldliste kette = verbindung(spielfeld_);
     const Aussichtslos lage = nicht_mehr_gewinnbar(spielfeld_);
-    // Most moves change neither: then nothing is drawn again.
-    if (kette != kette_ || lage.sperrsteine != sperrsteine_) {
-        Zeichenflaeche& f = oberflaeche_->flaeche();
-        // Erased by drawing the same frames in the background colour: exact, with no fringe.
-        const QColor hintergrund = f.hintergrundfarbe();
-        const Feldliste alte_kette = kette_, alte_sperrsteine = sperrsteine_;
-        for (int n : alte_kette)
-            f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::verbindung_rahmen, hintergrund);
-        for (int n : alte_sperrsteine)
-            f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::sperrstein_rahmen, hintergrund);
-        kette_ = kette;
-        sperrsteine_ = lage.sperrsteine;
-        for (int n : kette_)
-            f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::verbindung_rahmen, aussehen::haupt::verbindung_farbe);
-        for (int n : sperrsteine_)
-            f.rahmen(aussehen::haupt::feld(n), aussehen::haupt::sperrstein_rahmen, aussehen::haupt::sperrstein_farbe);
-        // Their descriptions too, for screen readers.
-        for (const Feldliste* felder : std::initializer_list<const Feldliste*>{&alte_kette, &kette_, &alte_sperrsteine, &sperrsteine_})
-            for (int n : *felder)
-                feld_faerben(n);
-    }
+    brettanzeige_->zeigen(spielfeld_, kette, lage.sperrsteine);
 
-    const QString meldung = !kette_.empty()    ? QStringLiteral("Verbindung!")
+    const QString meldung = !kette.empty()      ? QStringLiteral("Verbindung!")
                             : lage.aussichtslos ? QStringLiteral("Nicht mehr zu gewinnen")
                                                 : QString();
     if (meldung == lbl_Meldung->text())
         return {};
-    palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, kette_.empty() ? aussehen::haupt::aussichtslos_farbe : aussehen::haupt::verbindung_farbe);
+    palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, kette.empty() ? aussehen::haupt::aussichtslos_farbe : aussehen::haupt::verbindung_farbe);
     lbl_Meldung->setText(meldung);
     return meldung;
 }
@@ -233,10 +192,7 @@ void frm_TAKU::cmd_Feld_Click(int n)
     if (!ergebnis.angenommen)
         return;
     txt_ged_Zahl->setText(QString::number(spielfeld_.gedrueckte_zahl()));
-    feld_faerben(n);
-    for (int gefangen : ergebnis.gefangen)
-        feld_faerben(gefangen);
-    const QString meldung = verbindung_zeigen();
+    const QString meldung = brett_zeigen();
     ansagen({ergebnis.gefangen.empty() ? QString() : fang_ansage(ergebnis.gefangen), meldung});
 }
 
@@ -247,16 +203,9 @@ void frm_TAKU::cmd_wuerfeln_Click()
         return;
     for (int k = 1; k <= 3; ++k)
         txt_Wurf[static_cast<std::size_t>(k - 1)]->setText(QString::number(ergebnis.ziele[k]));
-    for (int k = 1; k <= 3; ++k)
-        feld_faerben(ergebnis.ziele[k]);
-    const QString meldung = verbindung_zeigen();
-
-    Zeichenflaeche& f = oberflaeche_->flaeche();
-    const QColor hintergrund = f.hintergrundfarbe();
-    for (int k = 1; k <= 3; ++k)
-        wuerfel_zeichnen(f, spielfeld_.gezeigter_wurf()[k], aussehen::haupt::wuerfel_x[k - 1], aussehen::haupt::wuerfel_y, hintergrund);
-    for (int k = 1; k <= 3; ++k)
-        wuerfel_zeichnen(f, spielfeld_.wurf()[k], aussehen::haupt::wuerfel_x[k - 1], aussehen::haupt::wuerfel_y, aussehen::haupt::wuerfel_farben[k - 1]);
+    const QString meldung = brett_zeigen();
+    brettanzeige_->wuerfel_zeigen(spielfeld_.gezeigter_wurf(), spielfeld_.wurf());
+    spielfeld_.wurf_gezeigt();
     for (int k = 1; k <= 3; ++k) {
         QLabel* anzeige = lbl_w[static_cast<std::size_t>(k - 1)];
         palettenfarbe_setzen(anzeige, QPalette::WindowText, aussehen::haupt::wuerfel_farben[k - 1]);
@@ -264,7 +213,6 @@ void frm_TAKU::cmd_wuerfeln_Click()
         // The name stays "Würfel k"; the value is what a screen reader reads with it.
         anzeige->setAccessibleDescription(anzeige->text());
     }
-    spielfeld_.wurf_gezeigt();
     ansagen({wuerfel_ansage(ergebnis), meldung});
 }
 
@@ -306,6 +254,7 @@ void frm_TAKU::statistik_zeigen()
 void frm_TAKU::mnu_neu_Click()
 {
     oberflaeche_->flaeche().loeschen();
+    brettanzeige_->flaeche_geleert();
     Form_Load();
 }
 

@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -24,6 +25,7 @@ class QMessageBox;
 namespace taku {
 
 class Ansage;
+class Brettanzeige;
 class frm_Statistik;
 
 class frm_TAKU : public QMainWindow {
@@ -41,8 +43,10 @@ public:
     void mnu_neu_Click();
     void mnu_Regeln_Click();
     void mnu_TovakWuerfel_Click();
-    // Shows the whole board as the core holds it: every button's colour, the chain or the wall.
-    void brett_zeigen();
+    // Shows the board as the core holds it after every change: the buttons' colours and words, the
+    // chain or the wall framed, and the message beside the die values, which it gives back when it
+    // has just appeared.
+    QString brett_zeigen();
     // Saves the statistics, closes every window newest first and this one last, ends the program.
     // Should reported games still wait to be written and the save fail, the player is asked.
     void beenden();
@@ -83,10 +87,6 @@ private:
     void Form_Paint();
     void steuerelemente_anlegen();
     void menue_anlegen();
-    void feld_faerben(int n);
-    // Frames the player's chain or the walling dice stones and says so beside the die values;
-    // after every change of the board. Gives the message when it has just appeared.
-    QString verbindung_zeigen();
     // What a screen reader hears after a move: the parts that say something, as one announcement.
     void ansagen(std::initializer_list<QString> teile);
     void statistik_zeigen();
@@ -100,12 +100,11 @@ private:
     void alle_schliessen();
 
     Spielfeld spielfeld_;
-    Feldliste kette_;       // framed now
-    Feldliste sperrsteine_; // framed now
     Statistik statistik_;
     Warteanzeige warteanzeige_;
     Malflaeche* oberflaeche_ = nullptr;
     Ansage* ansage_ = nullptr;
+    std::unique_ptr<Brettanzeige> brettanzeige_;
     std::vector<QPointer<QWidget>> nebenfenster_; // in load order
     QPointer<frm_Statistik> frm_Statistik_;
     QPointer<QMessageBox> warnung_; // at most one at a time

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "brettanzeige.h"
+
+#include "aussehen.h"
+#include "farbknopf.h"
+#include "zeichenflaeche.h"
+#include "zeichnungen.h"
+
+#include <algorithm>
+
+namespace taku {
+
+namespace {
+
+QColor farbe(Feldzustand zustand)
+{
+    switch (zustand) {
+    case Feldzustand::spieler: return aussehen::haupt::feld_spieler;
+    case Feldzustand::wuerfel: return aussehen::haupt::feld_wuerfel;
+    case Feldzustand::frei: break;
+    }
+    return aussehen::haupt::feld_frei;
+}
+
+QString beschreibung(Feldzustand zustand, Rahmen rahmen)
+{
+    if (rahmen == Rahmen::kette)
+        return QStringLiteral("eigener Stein, Verbindung");
+    if (rahmen == Rahmen::mauer)
+        return QStringLiteral("Würfelstein, Mauer");
+    switch (zustand) {
+    case Feldzustand::spieler: return QStringLiteral("eigener Stein");
+    case Feldzustand::wuerfel: return QStringLiteral("Würfelstein");
+    case Feldzustand::frei: break;
+    }
+    return QStringLiteral("frei");
+}
+
+bool enthaelt(const Feldliste& felder, int n) { return std::find(felder.begin(), felder.end(), n) != felder.end(); }
+
+} // namespace
+
+Brettanzeige::Brettanzeige(const std::array<Farbknopf*, feld_anzahl>& knoepfe, Zeichenflaeche& flaeche) : knoepfe_(knoepfe), flaeche_(flaeche) {}
+
+void Brettanzeige::zeigen(const Spielfeld& feld, const Feldliste& kette, const Feldliste& mauer)
+{
+    for (int n = 0; n < feld_anzahl; ++n) {
+        const Feldbild soll{feld.zustand(n), enthaelt(kette, n) ? Rahmen::kette : enthaelt(mauer, n) ? Rahmen::mauer : Rahmen::keiner};
+        Feldbild& ist = gezeigt_[static_cast<std::size_t>(n)];
+        if (soll == ist && beschrieben_)
+            continue;
+        Farbknopf* knopf = knoepfe_[static_cast<std::size_t>(n)];
+        knopf->farbe_setzen(farbe(soll.zustand));
+        if (soll.rahmen != ist.rahmen) {
+            rahmen_malen(n, ist.rahmen, true);
+            rahmen_malen(n, soll.rahmen, false);
+        }
+        knopf->setAccessibleDescription(beschreibung(soll.zustand, soll.rahmen));
+        ist = soll;
+    }
+    beschrieben_ = true;
+}
+
+void Brettanzeige::rahmen_malen(int n, Rahmen rahmen, bool loeschen)
+{
+    if (rahmen == Rahmen::keiner)
+        return;
+    const bool kette = rahmen == Rahmen::kette;
+    // Erased by drawing the same frame in the background colour: exact, with no fringe.
+    const QColor farbe = loeschen ? flaeche_.hintergrundfarbe() : kette ? aussehen::haupt::verbindung_farbe : aussehen::haupt::sperrstein_farbe;
+    flaeche_.rahmen(aussehen::haupt::feld(n), kette ? aussehen::haupt::verbindung_rahmen : aussehen::haupt::sperrstein_rahmen, farbe);
+}
+
+void Brettanzeige::wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu)
+{
+    namespace haupt = aussehen::haupt;
+    const QColor hintergrund = flaeche_.hintergrundfarbe();
+    for (int k = 1; k <= 3; ++k)
+        wuerfel_zeichnen(flaeche_, bisher[k], haupt::wuerfel_x[k - 1], haupt::wuerfel_y, hintergrund);
+    for (int k = 1; k <= 3; ++k)
+        wuerfel_zeichnen(flaeche_, neu[k], haupt::wuerfel_x[k - 1], haupt::wuerfel_y, haupt::wuerfel_farben[k - 1]);
+}
+
+void Brettanzeige::flaeche_geleert()
+{
+    for (Feldbild& feld : gezeigt_)
+        feld.rahmen = Rahmen::keiner;
+    // The words go with the frames: the next showing brings them up to date.
+    beschrieben_ = false;
+}
+
+} // namespace taku

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the board shows: per field its colour, its frame and the words a screen reader hears, and
+// the die faces on the surface. Fed from the game's state only, it compares with what it shows
+// and repaints and re-describes exactly the fields that changed.
+#pragma once
+
+#include "spielfeld.h"
+
+#include <array>
+
+namespace taku {
+
+class Farbknopf;
+class Zeichenflaeche;
+
+// What frames a field, drawn in the gap around it.
+enum class Rahmen : std::uint8_t {
+    keiner,
+    kette, // a field of the player's chain: gold
+    mauer, // a dice stone that walls the player off for good: thin, black
+};
+
+class Brettanzeige {
+public:
+    Brettanzeige(const std::array<Farbknopf*, feld_anzahl>& knoepfe, Zeichenflaeche& flaeche);
+
+    // Brings every field up to the board, with the chain and the walling stones framed.
+    void zeigen(const Spielfeld& feld, const Feldliste& kette, const Feldliste& mauer);
+    // The faces of a throw, in place of those shown before.
+    void wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu);
+    // The surface was cleared: no frame stands on it any more.
+    void flaeche_geleert();
+
+private:
+    struct Feldbild {
+        Feldzustand zustand = Feldzustand::frei;
+        Rahmen rahmen = Rahmen::keiner;
+        bool operator==(const Feldbild&) const = default;
+    };
+
+    void rahmen_malen(int n, Rahmen rahmen, bool loeschen);
+
+    std::array<Farbknopf*, feld_anzahl> knoepfe_;
+    Zeichenflaeche& flaeche_;
+    std::array<Feldbild, feld_anzahl> gezeigt_{};
+    bool beschrieben_ = false; // the buttons start without words: the first showing gives them all
+};
+
+} // namespace taku
