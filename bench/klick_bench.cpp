@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A field click through the window system to the repainted button, offscreen.
-#include "frm_taku.h"
+#include "pruef_taku.h"
 #include "stellung.h"
 #include "plattform.h"
 
@@ -16,7 +16,7 @@ namespace {
 void BM_feldklick(benchmark::State& state)
 {
     QTemporaryDir ordner;
-    taku::frm_TAKU fenster(ordner.path());
+    taku::test::PruefTAKU fenster(ordner.path());
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster))
         state.SkipWithError("the window was not exposed");

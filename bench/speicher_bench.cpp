@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The resident memory after 100,000 moves must equal that after 1,000 within 1 MiB: a game
 // that runs long allocates nothing it keeps. Prints both figures; fails when it grows.
-#include "frm_taku.h"
+#include "pruef_taku.h"
 #include "plattform.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
     QTemporaryDir ordner;
-    taku::frm_TAKU fenster(ordner.path());
+    taku::test::PruefTAKU fenster(ordner.path());
     fenster.show();
 
     int zug = 0;

@@ -3,7 +3,7 @@
 // Starts a window and quits at its first paint: "taku" for the real main window, "leer" for a
 // bare Qt window of the same size, "text" for the same window holding one label (any window with
 // text loads the font libraries, so that is the honest floor). Run by scripts/start_bench.sh.
-#include "frm_taku.h"
+#include "pruef_taku.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     ErsterPaint beobachter;
     std::unique_ptr<QWidget> fenster;
     if (taku) {
-        auto haupt = std::make_unique<taku::frm_TAKU>(QDir::currentPath());
+        auto haupt = std::make_unique<taku::test::PruefTAKU>(QDir::currentPath());
         haupt->oberflaeche().installEventFilter(&beobachter);
         fenster = std::move(haupt);
     } else {

@@ -4,7 +4,7 @@
 // after every action.
 #include "aussehen.h"
 #include "bildpruefung.h"
-#include "frm_taku.h"
+#include "pruef_taku.h"
 #include "skriptzufall.h"
 #include "statistikdatei.h"
 
@@ -31,7 +31,7 @@ QColor farbe_fuer(Feldzustand z)
     return aussehen::haupt::feld_frei;
 }
 
-::testing::AssertionResult stimmt_ueberein(frm_TAKU& f)
+::testing::AssertionResult stimmt_ueberein(test::PruefTAKU& f)
 {
     const Spielfeld& s = f.spielfeld();
     for (int n = 0; n < feld_anzahl; ++n) {
@@ -78,7 +78,7 @@ TEST(DauerTest, TwentyThousandRandomActions_KeepWindowCoreAndFileInStep)
 {
     QTemporaryDir ordner;
     test::FesterZufall wuerfel(2009);
-    frm_TAKU fenster(ordner.path(), &wuerfel);
+    test::PruefTAKU fenster(ordner.path(), &wuerfel);
     fenster.show();
     std::mt19937 zufall(1975);
     auto wahl = [&](int bis) { return std::uniform_int_distribution<int>(0, bis - 1)(zufall); };

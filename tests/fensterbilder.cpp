@@ -3,7 +3,7 @@
 #include "fensterbilder.h"
 
 #include "stellung.h"
-#include "frm_taku.h"
+#include "pruef_taku.h"
 #include "skriptzufall.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ std::vector<Fensterbild> fensterbilder()
     QTemporaryDir ordner;
     // Three dice moves with fixed throws (faces of dice 1, 2, 3 per throw).
     Skriptzufall zufall({5, 5, 2, 1, 5, 6, 6, 4, 6, 2, 3, 4, 4, 1, 3, 3, 6, 2, 1, 2, 5, 6, 3, 1, 2, 2, 4});
-    frm_TAKU fenster(ordner.path(), &zufall);
+    PruefTAKU fenster(ordner.path(), &zufall);
     fenster.move(300, 40);
     fenster.show();
     QApplication::processEvents();

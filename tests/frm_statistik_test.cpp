@@ -4,7 +4,7 @@
 #include "aussehen.h"
 #include "bildpruefung.h"
 #include "frm_statistik.h"
-#include "frm_taku.h"
+#include "pruef_taku.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ class FrmStatistikTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        haupt = std::make_unique<frm_TAKU>(ordner.path());
+        haupt = std::make_unique<test::PruefTAKU>(ordner.path());
         // Where the statistics window fits whole on the offscreen screen, also scaled by 2.
         haupt->move(links_daneben, 50);
         haupt->show();
@@ -68,7 +68,7 @@ protected:
     }
 
     QTemporaryDir ordner;
-    std::unique_ptr<frm_TAKU> haupt;
+    std::unique_ptr<test::PruefTAKU> haupt;
 };
 
 TEST_F(FrmStatistikTest, Labels_ShowCountsBehindABlankAndThePercentageInTheUsersLocale)

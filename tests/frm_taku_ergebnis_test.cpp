@@ -43,7 +43,7 @@ TEST_F(FrmTakuTest, WonAndLost_CountSaveAtOnceAndShowTheStatisticsModally)
 TEST_F(FrmTakuTest, AFailedSave_WarnsInGermanAboveTheStatisticsWindowAndKeepsTheCount)
 {
     fenster.reset();
-    fenster = std::make_unique<frm_TAKU>(QDir(ordner.path()).filePath("fehlt/auch"), &zufall);
+    fenster = std::make_unique<test::PruefTAKU>(QDir(ordner.path()).filePath("fehlt/auch"), &zufall);
     fenster->show();
     fenster->cmd_gewonnen_Click();
     QCoreApplication::processEvents(); // the start-up's warning joins the same box
@@ -113,7 +113,7 @@ TEST_F(FrmTakuTest, TheSessionEndingDuringAWait_StopsItAndNamesWhatWaitsOnStanda
 {
     for (const int nach_ms : {0, 50}) {
         SCOPED_TRACE(nach_ms);
-        fenster = std::make_unique<frm_TAKU>(ordner.path(), &zufall);
+        fenster = std::make_unique<test::PruefTAKU>(ordner.path(), &zufall);
         fenster->show();
         fenster->statistik().wartegrenze_setzen(std::chrono::seconds(30));
         test::FremdeSperre andere(QDir(ordner.path()).filePath(statistik_dateiname));

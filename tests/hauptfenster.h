@@ -6,7 +6,7 @@
 
 #include "aussehen.h"
 #include "bildpruefung.h"
-#include "frm_taku.h"
+#include "pruef_taku.h"
 #include "skriptzufall.h"
 #include "stellung.h"
 
@@ -28,7 +28,7 @@ class FrmTakuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fenster = std::make_unique<frm_TAKU>(ordner.path(), &zufall);
+        fenster = std::make_unique<test::PruefTAKU>(ordner.path(), &zufall);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     }
@@ -64,7 +64,7 @@ protected:
 
     QTemporaryDir ordner;
     test::Skriptzufall zufall;
-    std::unique_ptr<frm_TAKU> fenster;
+    std::unique_ptr<test::PruefTAKU> fenster;
 };
 
 } // namespace taku

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules page and the dice page: their lines, how they print, and how the menu shows them.
-#include "frm_taku.h"
+#include "pruef_taku.h"
 #include "infoseite.h"
 #include "malflaeche.h"
 
@@ -89,7 +89,7 @@ class InfoseiteFensterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        haupt = std::make_unique<frm_TAKU>(ordner.path());
+        haupt = std::make_unique<test::PruefTAKU>(ordner.path());
         haupt->show();
     }
     void TearDown() override
@@ -100,7 +100,7 @@ protected:
     }
 
     QTemporaryDir ordner;
-    std::unique_ptr<frm_TAKU> haupt;
+    std::unique_ptr<test::PruefTAKU> haupt;
 };
 
 TEST_F(InfoseiteFensterTest, Menu_ShowsEachPageModallyAndEveryPaintPrintsTheWholePageOnce)

@@ -49,7 +49,6 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
 
     steuerelemente_anlegen();
     menue_anlegen();
-    geladen(this);
     Form_Load();
 }
 
@@ -246,7 +245,6 @@ void frm_TAKU::statistik_zeigen()
         auto* fenster = new frm_Statistik(statistik_, *this);
         fenster->speicherwarnung_setzen([this](const Speicherergebnis& e) { warnen(e); });
         frm_Statistik_ = fenster;
-        geladen(fenster);
     }
     modal_zeigen(frm_Statistik_);
 }
@@ -261,22 +259,13 @@ void frm_TAKU::mnu_neu_Click()
 void frm_TAKU::mnu_Regeln_Click()
 {
     QWidget* fenster = frm_Regeln(this);
-    geladen(fenster);
     modal_zeigen(fenster);
 }
 
 void frm_TAKU::mnu_TovakWuerfel_Click()
 {
     QWidget* fenster = frm_TVK(this);
-    geladen(fenster);
     modal_zeigen(fenster);
-}
-
-void frm_TAKU::geladen(QWidget* fenster)
-{
-    // Windows destroyed since are dropped, so a long session does not grow the list.
-    std::erase_if(nebenfenster_, [](const QPointer<QWidget>& w) { return w.isNull(); });
-    nebenfenster_.emplace_back(fenster);
 }
 
 void frm_TAKU::modal_zeigen(QWidget* fenster)
@@ -301,15 +290,6 @@ void frm_TAKU::warnen(const Speicherergebnis& ergebnis)
     warnung_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), ergebnis.warnung(), QMessageBox::Ok, oberstes_fenster(*this));
     warnung_->setAttribute(Qt::WA_DeleteOnClose);
     modal_zeigen(warnung_);
-}
-
-std::vector<QWidget*> frm_TAKU::geladene_fenster() const
-{
-    std::vector<QWidget*> fenster;
-    for (const QPointer<QWidget>& w : nebenfenster_)
-        if (w)
-            fenster.push_back(w);
-    return fenster;
 }
 
 void frm_TAKU::beenden()
@@ -371,9 +351,14 @@ void frm_TAKU::sitzung_beenden()
 void frm_TAKU::alle_schliessen()
 {
     beendet_ = true;
-    const std::vector<QWidget*> fenster = geladene_fenster();
+    // Every secondary window is a child of this one: the newest closes first, this one last.
+    std::vector<QWidget*> fenster;
+    for (QObject* kind : children())
+        if (auto* w = qobject_cast<QWidget*>(kind); w && w->isWindow())
+            fenster.push_back(w);
     for (auto it = fenster.rbegin(); it != fenster.rend(); ++it)
         (*it)->close();
+    close();
     QApplication::quit();
 }
 

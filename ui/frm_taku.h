@@ -43,10 +43,6 @@ public:
     void mnu_neu_Click();
     void mnu_Regeln_Click();
     void mnu_TovakWuerfel_Click();
-    // Shows the board as the core holds it after every change: the buttons' colours and words, the
-    // chain or the wall framed, and the message beside the die values, which it gives back when it
-    // has just appeared.
-    QString brett_zeigen();
     // Saves the statistics, closes every window newest first and this one last, ends the program.
     // Should reported games still wait to be written and the save fail, the player is asked.
     void beenden();
@@ -55,11 +51,16 @@ public:
     // answer a question any more; games still unsaved are named on standard error.
     void sitzung_beenden();
 
+protected:
+    // Within reach of a testing subclass only: the game and the statistics behind the window,
+    // its surface, and its controls by their names.
     Spielfeld& spielfeld() { return spielfeld_; }
     Statistik& statistik() { return statistik_; }
     Malflaeche& oberflaeche() { return *oberflaeche_; }
-    // The program's windows that are loaded, in the order they were loaded; this one first.
-    std::vector<QWidget*> geladene_fenster() const;
+    // Shows the board as the core holds it after every change: the buttons' colours and words, the
+    // chain or the wall framed, and the message beside the die values, which it gives back when it
+    // has just appeared.
+    QString brett_zeigen();
 
     std::array<Farbknopf*, feld_anzahl> cmd_Feld{};
     QLineEdit* txt_ged_Zahl = nullptr;
@@ -78,7 +79,6 @@ public:
     QAction* mnu_Optionen = nullptr;
     QAction* mnu_TovakWuerfel = nullptr;
 
-protected:
     void closeEvent(QCloseEvent* ereignis) override;
     // Arrow keys move the focus across the board.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -91,8 +91,6 @@ private:
     void ansagen(std::initializer_list<QString> teile);
     void statistik_zeigen();
     void modal_zeigen(QWidget* fenster);
-    // Notes a newly loaded window, for the exit command's closing order.
-    void geladen(QWidget* fenster);
     // Shows a failed file access's warning, or a file kept aside, above every other window,
     // without blocking.
     void warnen(const Speicherergebnis& ergebnis);
@@ -105,7 +103,6 @@ private:
     Malflaeche* oberflaeche_ = nullptr;
     Ansage* ansage_ = nullptr;
     std::unique_ptr<Brettanzeige> brettanzeige_;
-    std::vector<QPointer<QWidget>> nebenfenster_; // in load order
     QPointer<frm_Statistik> frm_Statistik_;
     QPointer<QMessageBox> warnung_; // at most one at a time
     bool beendet_ = false;
