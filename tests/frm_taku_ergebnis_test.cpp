@@ -148,15 +148,30 @@ TEST_F(FrmTakuTest, Beenden_WithAGameThatCannotBeSaved_AsksBeforeLosingIt)
     ASSERT_NE(frage, nullptr);
     EXPECT_TRUE(frage->text().contains("keine normale Datei")) << frage->text().toStdString();
     EXPECT_TRUE(fenster->isVisible()) << "not ended while a game would be lost";
+    auto knopf = [](QMessageBox* box, const QString& text) {
+        for (QAbstractButton* k : box->buttons())
+            if (k->text() == text)
+                return k;
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+
+    // "Weiterspielen": the game goes on, and closing the window asks again; while it asks,
+    // closing once more only brings the question forward.
+    ASSERT_NE(knopf(frage, "Weiterspielen"), nullptr);
+    QTest::mouseClick(knopf(frage, "Weiterspielen"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    fenster->close();
+    frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(frage, nullptr) << "asked again";
+    fenster->close();
+    EXPECT_EQ(QApplication::activeModalWidget(), frage);
+    EXPECT_TRUE(fenster->isVisible());
 
     // The cause goes away; "Erneut versuchen" saves the game and ends the program.
     ASSERT_TRUE(QDir(ordner.path()).rmdir(statistik_dateiname));
-    QAbstractButton* nochmal = nullptr;
-    for (QAbstractButton* k : frage->buttons())
-        if (k->text() == "Erneut versuchen")
-            nochmal = k;
-    ASSERT_NE(nochmal, nullptr);
-    QTest::mouseClick(nochmal, Qt::LeftButton);
+    ASSERT_NE(knopf(frage, "Erneut versuchen"), nullptr);
+    QTest::mouseClick(knopf(frage, "Erneut versuchen"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(datei(), "0\r\n1\r\n1\r\n");
     EXPECT_FALSE(fenster->isVisible());

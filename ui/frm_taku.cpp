@@ -292,20 +292,28 @@ void frm_TAKU::warnen(const Speicherergebnis& ergebnis)
     modal_zeigen(warnung_);
 }
 
+// The way out, in three states:
+//   spielt    --beenden, saved or nothing lost-->      schliesst
+//   spielt    --beenden, games would be lost-->        fragt
+//   fragt     --"Erneut versuchen"-->                  spielt, then beenden again
+//   fragt     --"Ohne Speichern beenden"-->            schliesst
+//   fragt     --"Weiterspielen", Escape, its close-->  spielt
+//   any       --sitzung_beenden, one last save-->      schliesst
 void frm_TAKU::beenden()
 {
-    if (beendet_)
+    if (ausgang_ == Ausgang::schliesst)
         return;
     const Speicherergebnis ergebnis = statistik_.statistik_speichern();
     // A failure that loses nothing (the file could not even be read, nothing waits) need not stop the exit.
     if (ergebnis || !ergebnis.vorgemerkt)
         alle_schliessen();
     else
-        beenden_fehlgeschlagen(ergebnis);
+        fragen(ergebnis);
 }
 
-void frm_TAKU::beenden_fehlgeschlagen(const Speicherergebnis& ergebnis)
+void frm_TAKU::fragen(const Speicherergebnis& ergebnis)
 {
+    ausgang_ = Ausgang::fragt;
     if (warnung_)
         warnung_->close();
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"),
@@ -322,13 +330,18 @@ void frm_TAKU::beenden_fehlgeschlagen(const Speicherergebnis& ergebnis)
         else if (knopf == verwerfen)
             QTimer::singleShot(0, this, &frm_TAKU::alle_schliessen);
     });
+    // However it closes, the question is over; what was chosen follows from the event loop.
+    connect(box, &QMessageBox::finished, this, [this] {
+        if (ausgang_ == Ausgang::fragt)
+            ausgang_ = Ausgang::spielt;
+    });
     warnung_ = box;
     modal_zeigen(box);
 }
 
 void frm_TAKU::sitzung_beenden()
 {
-    if (beendet_)
+    if (ausgang_ == Ausgang::schliesst)
         return;
     // No more waiting for another TAKU's lock: the last try below takes it or says so.
     warteanzeige_.aufgeben();
@@ -350,7 +363,7 @@ void frm_TAKU::sitzung_beenden()
 
 void frm_TAKU::alle_schliessen()
 {
-    beendet_ = true;
+    ausgang_ = Ausgang::schliesst;
     // Every secondary window is a child of this one: the newest closes first, this one last.
     std::vector<QWidget*> fenster;
     for (QObject* kind : children())
@@ -366,7 +379,21 @@ void frm_TAKU::closeEvent(QCloseEvent* ereignis)
 {
     // Closed through the window system: nothing is written, since every count is saved already,
     // and the program ends with its window. Only games whose save failed are tried once more.
-    if (!beendet_ && statistik_.vorgemerkt()) {
+    switch (ausgang_) {
+    case Ausgang::schliesst:
+        ereignis->accept();
+        return;
+    case Ausgang::fragt: // the question stands
+        ereignis->ignore();
+        if (warnung_)
+            warnung_->raise();
+        return;
+    case Ausgang::spielt:
+        if (!statistik_.vorgemerkt()) {
+            alle_schliessen();
+            ereignis->accept();
+            return;
+        }
         ereignis->ignore();
         if (warnung_)
             warnung_->raise();
@@ -374,9 +401,6 @@ void frm_TAKU::closeEvent(QCloseEvent* ereignis)
             beenden();
         return;
     }
-    if (!beendet_)
-        alle_schliessen();
-    ereignis->accept();
 }
 
 } // namespace taku

@@ -94,7 +94,8 @@ private:
     // Shows a failed file access's warning, or a file kept aside, above every other window,
     // without blocking.
     void warnen(const Speicherergebnis& ergebnis);
-    void beenden_fehlgeschlagen(const Speicherergebnis& ergebnis);
+    // The save at the exit failed with games waiting: the player chooses.
+    void fragen(const Speicherergebnis& ergebnis);
     void alle_schliessen();
 
     Spielfeld spielfeld_;
@@ -105,7 +106,12 @@ private:
     std::unique_ptr<Brettanzeige> brettanzeige_;
     QPointer<frm_Statistik> frm_Statistik_;
     QPointer<QMessageBox> warnung_; // at most one at a time
-    bool beendet_ = false;
+    enum class Ausgang {
+        spielt,    // the game goes on
+        fragt,     // the save at the exit failed: the player is asked how to go on
+        schliesst, // every window closes and the program ends
+    };
+    Ausgang ausgang_ = Ausgang::spielt;
 };
 
 } // namespace taku
