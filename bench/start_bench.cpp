@@ -4,6 +4,7 @@
 // bare Qt window of the same size, "text" for the same window holding one label (any window with
 // text loads the font libraries, so that is the honest floor). Run by scripts/start_bench.sh.
 #include "pruef_taku.h"
+#include "uebersetzung.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,6 +37,8 @@ int main(int argc, char* argv[])
     ErsterPaint beobachter;
     std::unique_ptr<QWidget> fenster;
     if (taku) {
+        // As the program starts: Qt's own texts in German first.
+        taku::qt_texte_deutsch(app);
         auto haupt = std::make_unique<taku::test::PruefTAKU>(QDir::currentPath());
         haupt->oberflaeche().installEventFilter(&beobachter);
         fenster = std::move(haupt);

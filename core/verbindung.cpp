@@ -6,6 +6,10 @@
 #include <array>
 #include <bit>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace taku {
 
 namespace {
@@ -56,11 +60,21 @@ int niedrigstes_feld(Brett b)
     return unterer ? std::countr_zero(unterer) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
 }
 
-template <typename Tabelle>
-Brett als_brett(const Tabelle& steine)
+Brett als_brett(const std::array<std::uint8_t, feld_anzahl>& steine)
 {
     Brett b = 0;
-    for (int n = 0; n < feld_anzahl; ++n)
+    int n = 0;
+#if defined(__SSE2__)
+    // Sixteen fields at a time: one compare and one mask instead of sixteen tests. This is most
+    // of what a search over a long chain costs otherwise.
+    const __m128i leer = _mm_set1_epi8(static_cast<char>(LEER));
+    for (; n + 16 <= feld_anzahl; n += 16) {
+        const __m128i sechzehn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(steine.data() + n));
+        const auto frei = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sechzehn, leer)));
+        b |= Brett{~frei & 0xFFFFu} << n;
+    }
+#endif
+    for (; n < feld_anzahl; ++n)
         if (steine[static_cast<std::size_t>(n)] != LEER)
             b |= feldbit(n);
     return b;

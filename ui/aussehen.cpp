@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aussehen.h"
 
+#include <QFontDatabase>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -9,12 +10,29 @@
 
 namespace taku::aussehen {
 
+namespace {
+
+// Where it is missing, a font of Arial's metrics comes closest to its narrow widths. The first
+// that is installed, looked up once: left to the font system, each size and weight would ask it
+// for the missing ones again, which costs start-up more than the rest of the window.
+QStringList familien()
+{
+    static const QStringList gewaehlt = [] {
+        const QStringList alle{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+        for (const QString& familie : alle)
+            if (QFontDatabase::hasFamily(familie))
+                return QStringList{familie};
+        return alle;
+    }();
+    return gewaehlt;
+}
+
+} // namespace
+
 QFont ms_sans_serif(double punkt, bool fett)
 {
-    // Where it is missing, a font of Arial's metrics comes closest to its narrow widths. Built
-    // from the families, not from QFont(), which starts as a copy of the desktop's font.
-    QFont schrift(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, -1,
-                  fett ? QFont::Bold : QFont::Normal, false);
+    // Built from the families, not from QFont(), which starts as a copy of the desktop's font.
+    QFont schrift(familien(), -1, fett ? QFont::Bold : QFont::Normal, false);
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPointSizeF(punkt);
     schrift.setResolveMask(QFont::AllPropertiesResolved);
