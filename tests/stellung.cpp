@@ -39,6 +39,4 @@ void Stellung::wuerfelstein(Spielfeld& feld, int n)
     feld.spieler_steine_[i] = LEER;
 }
 
-void Stellung::am_zug(Spielfeld& feld, bool spieler) { feld.setzen_erlaubt_ = spieler; }
-
 } // namespace taku::test

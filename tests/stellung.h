@@ -18,8 +18,9 @@ struct Stellung {
     // One stone more; one of the other side on that field goes.
     static void spielerstein(Spielfeld& feld, int n);
     static void wuerfelstein(Spielfeld& feld, int n);
-    // Whose move it is, as if the other side had just moved.
-    static void am_zug(Spielfeld& feld, bool spieler);
+    // Whose move it is, as if the other side had just moved. Inline: benchmarks call it in their
+    // timed loops.
+    static void am_zug(Spielfeld& feld, bool spieler) { feld.setzen_erlaubt_ = spieler; }
 };
 
 } // namespace taku::test
