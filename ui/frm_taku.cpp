@@ -7,6 +7,7 @@
 #include "brettanzeige.h"
 #include "frm_statistik.h"
 #include "infoseite.h"
+#include "pfeiltasten.h"
 #include "steuerelemente.h"
 #include "warteanzeige.h"
 #include "zeichnungen.h"
@@ -61,7 +62,6 @@ void frm_TAKU::steuerelemente_anlegen()
     for (int n = 0; n < feld_anzahl; ++n) {
         Farbknopf* knopf = farbknopf(oberflaeche_, haupt::feld(n), haupt::feld_frei, {}, [this, n] { cmd_Feld_Click(n); });
         knopf->setAccessibleName(QStringLiteral("Feld %1").arg(n));
-        knopf->installEventFilter(this);
         cmd_Feld[static_cast<std::size_t>(n)] = knopf;
     }
 
@@ -89,6 +89,9 @@ void frm_TAKU::steuerelemente_anlegen()
     ansage_ = new Ansage(oberflaeche_);
     brettanzeige_ = std::make_unique<Brettanzeige>(cmd_Feld, oberflaeche_->flaeche());
 
+    std::array<QWidget*, feld_anzahl> felder;
+    std::copy(cmd_Feld.begin(), cmd_Feld.end(), felder.begin());
+    new Pfeiltasten(felder, this);
     // Tab order: the board in field order, then the controls below it; labels take no focus.
     std::vector<QWidget*> reihenfolge(cmd_Feld.begin(), cmd_Feld.end());
     reihenfolge.insert(reihenfolge.end(), {cmd_wuerfeln, txt_ged_Zahl, txt_Wurf[0], txt_Wurf[1], txt_Wurf[2], cmd_gewonnen, cmd_verloren});
@@ -160,29 +163,6 @@ QString frm_TAKU::brett_zeigen()
     palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, kette.empty() ? aussehen::haupt::aussichtslos_farbe : aussehen::haupt::verbindung_farbe);
     lbl_Meldung->setText(meldung);
     return meldung;
-}
-
-bool frm_TAKU::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (ereignis->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(objekt, ereignis);
-    const auto* taste = static_cast<QKeyEvent*>(ereignis);
-    const auto it = std::find(cmd_Feld.begin(), cmd_Feld.end(), objekt);
-    if (it == cmd_Feld.end() || taste->modifiers() != Qt::NoModifier)
-        return QMainWindow::eventFilter(objekt, ereignis);
-    const int n = static_cast<int>(it - cmd_Feld.begin());
-    const int zeile = n / seitenlaenge, spalte = n % seitenlaenge;
-    int ziel = -1;
-    switch (taste->key()) {
-    case Qt::Key_Left: ziel = spalte > 0 ? n - 1 : n; break;
-    case Qt::Key_Right: ziel = spalte < seitenlaenge - 1 ? n + 1 : n; break;
-    case Qt::Key_Up: ziel = zeile > 0 ? n - seitenlaenge : n; break;
-    case Qt::Key_Down: ziel = zeile < seitenlaenge - 1 ? n + seitenlaenge : n; break;
-    default: return QMainWindow::eventFilter(objekt, ereignis);
-    }
-    // At an edge the focus stays where it is.
-    cmd_Feld[static_cast<std::size_t>(ziel)]->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 void frm_TAKU::cmd_Feld_Click(int n)

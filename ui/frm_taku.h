@@ -80,8 +80,6 @@ protected:
     QAction* mnu_TovakWuerfel = nullptr;
 
     void closeEvent(QCloseEvent* ereignis) override;
-    // Arrow keys move the focus across the board.
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void Form_Paint();
