@@ -7,58 +7,9 @@ Run by wayland_test.sh inside a D-Bus session with the AT-SPI bus and a running 
 The rules page is left open. It closes on Escape, but the headless compositor has no seat, so
 no key reaches any window; and libatspi's key synthesis, with WAYLAND_DISPLAY set, asks GNOME's
 compositor for it and crashes without one. TAKU's windows offer no accessible action to close."""
-import sys
-import time
-
 import pyatspi
 
-ergebnisse = []
-
-
-def pruefen(was, bedingung, sonst=""):
-    ergebnisse.append(bedingung)
-    print(("ok   " if bedingung else "FAIL ") + was + ("" if bedingung else ": " + sonst))
-
-
-def warten(suche, frist=15.0):
-    """Polls until suche() gives something other than None, within frist seconds."""
-    ende = time.time() + frist
-    while time.time() < ende:
-        try:
-            gefunden = suche()
-        except Exception:  # an object may vanish while it is read
-            gefunden = None
-        if gefunden is not None:
-            return gefunden
-        time.sleep(0.1)
-    return None
-
-
-def programm():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        kind = desktop.getChildAtIndex(i)
-        if kind is not None and kind.name == "taku":
-            return kind
-    return None
-
-
-def finden(wurzel, name, rolle=None):
-    """The first object below wurzel with this name (and role), breadth first."""
-    offen = [wurzel]
-    while offen:
-        o = offen.pop(0)
-        if o is None:
-            continue
-        if o.name == name and (rolle is None or o.getRoleName() == rolle):
-            return o
-        offen.extend(o.getChildAtIndex(i) for i in range(o.childCount))
-    return None
-
-
-def suchen(wurzel, name, rolle=None):
-    """Waits for the object to appear below wurzel: windows fill in their children a little later."""
-    return warten(lambda: finden(wurzel, name, rolle))
+from atspi_hilfen import ende, ergebnisse, programm, pruefen, suchen, warten
 
 
 def druecken(wurzel, name, rolle):
@@ -86,12 +37,6 @@ def gezeigt(app, titel):
     """Waits for a shown window with this title: a hidden one stays among the program's children."""
     return warten(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
                                 if app.getChildAtIndex(i).name == titel and sichtbar(app.getChildAtIndex(i))), None))
-
-
-def ende():
-    bestanden = sum(ergebnisse)
-    print("%d passed, %d failed" % (bestanden, len(ergebnisse) - bestanden))
-    sys.exit(0 if all(ergebnisse) else 1)
 
 
 # A step that the later ones need ends the run when it fails, so that no later step waits in vain.

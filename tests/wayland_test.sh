@@ -94,18 +94,12 @@ fi
 # A private D-Bus session with the accessibility bus, as in zugang_atspi_test.sh. TAKU runs in an
 # empty folder, since its statistics file lands in the current one, and logs every Wayland
 # request and event on standard error.
-export TAKU ARBEIT QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SKRIPT="$ROOT/tests/wayland_atspi.py"
+export TAKU ARBEIT QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SKRIPT="$ROOT/tests/wayland_atspi.py" \
+    ATSPI_BUS="$ROOT/tests/atspi_bus.sh" PYTHONDONTWRITEBYTECODE=1
 status=0
 dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    BUS=$!
-    # TAKU and the reader each look for the accessibility bus once, at their start: it must be up.
-    for _ in $(seq 200); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.05
-    done
-    # The registry starts on the first question; asked now, it is there when TAKU registers.
-    /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount" >/dev/null 2>&1
+    source "$ATSPI_BUS"
+    atspi_bus_starten
     (cd "$ARBEIT/spiel" && WAYLAND_DEBUG=client exec "$TAKU" 2>"$ARBEIT/taku.err") &
     TAKU_PID=$!
     echo "$TAKU_PID" >"$ARBEIT/taku.pid"

@@ -6,18 +6,10 @@ windows' roles, and the chart's words after a win.
 Run by zugang_atspi_test.sh inside a D-Bus session with the AT-SPI bus and a running TAKU."""
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-ergebnisse = []
-
-
-def pruefen(was, bedingung, sonst=""):
-    ergebnisse.append(bedingung)
-    print(("ok   " if bedingung else "FAIL ") + was + ("" if bedingung else ": " + sonst))
-
+from atspi_hilfen import ende, finden, programm, pruefen, suchen, warten
 
 # Events as a screen reader receives them: (type, role, name, detail1) in order of arrival.
 ereignisse = []
@@ -28,50 +20,6 @@ def ereignis_merken(e):
         ereignisse.append((e.type, e.source.getRoleName(), e.source.name, e.detail1))
     except Exception:  # the source may be gone already
         pass
-
-
-def warten(suche, frist=30.0):
-    """Polls until suche() gives something other than None, within frist seconds; events are
-    delivered meanwhile."""
-    ende = time.time() + frist
-    while time.time() < ende:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        try:
-            gefunden = suche()
-        except Exception:  # an object may vanish while it is read
-            gefunden = None
-        if gefunden is not None:
-            return gefunden
-        time.sleep(0.1)
-    return None
-
-
-def programm():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        kind = desktop.getChildAtIndex(i)
-        if kind is not None and kind.name == "taku":
-            return kind
-    return None
-
-
-def finden(wurzel, name, rolle=None):
-    """The first object below wurzel with this name (and role), breadth first."""
-    offen = [wurzel]
-    while offen:
-        o = offen.pop(0)
-        if o is None:
-            continue
-        if o.name == name and (rolle is None or o.getRoleName() == rolle):
-            return o
-        offen.extend(o.getChildAtIndex(i) for i in range(o.childCount))
-    return None
-
-
-def suchen(wurzel, name, rolle=None):
-    """Waits for the object to appear below wurzel: windows fill in their children a little later."""
-    return warten(lambda: finden(wurzel, name, rolle))
 
 
 def fokussiert(wurzel):
@@ -173,9 +121,9 @@ for menue, titel, vierte_zeile, zeile in (
     # Line by line from the top, as a reader walks it: every line once, in order.
     stuecke, stelle = [], 0
     while stelle < text.characterCount:
-        inhalt, anfang, ende = text.getTextAtOffset(stelle, pyatspi.TEXT_BOUNDARY_LINE_START)
+        inhalt, _, bis = text.getTextAtOffset(stelle, pyatspi.TEXT_BOUNDARY_LINE_START)
         stuecke.append(inhalt)
-        stelle = ende
+        stelle = bis
     zeilen = [z.rstrip("\n") for z in stuecke]
     pruefen("the page %s reads line by line" % titel,
             zeilen[0] == zeilen[2] == "" and zeilen[1] != "" and zeilen[3] == vierte_zeile and zeile in zeilen
@@ -204,6 +152,4 @@ diagramm = suchen(statistik, "Diagramm") if statistik is not None else None
 worte = warten(lambda: diagramm.description if diagramm.description == "gewonnen 1, verloren 0" else None)
 pruefen("the chart says the counts", worte is not None, repr(diagramm.description if diagramm else None))
 
-bestanden = sum(ergebnisse)
-print("%d passed, %d failed" % (bestanden, len(ergebnisse) - bestanden))
-sys.exit(0 if all(ergebnisse) else 1)
+ende()

@@ -17,17 +17,11 @@ cd "$ARBEIT"
 unset QT_QPA_PLATFORM
 # A desktop's own Qt settings would change what the test sees and prints.
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_LOGGING_RULES QT_DEBUG_PLUGINS
-export TAKU QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SKRIPT="$ROOT/tests/zugang_atspi.py"
+# The readers' bytecode stays out of the source tree.
+export TAKU QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SKRIPT="$ROOT/tests/zugang_atspi.py" ATSPI_BUS="$ROOT/tests/atspi_bus.sh" PYTHONDONTWRITEBYTECODE=1
 dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    BUS=$!
-    # TAKU and the reader each look for the accessibility bus once, at their start: it must be up.
-    for _ in $(seq 200); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.05
-    done
-    # The registry starts on the first question; asked now, it is there when TAKU registers.
-    /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.getDesktop(0).childCount" >/dev/null 2>&1
+    source "$ATSPI_BUS"
+    atspi_bus_starten
     "$TAKU" 2>taku.err &
     TAKU_PID=$!
     /usr/bin/python3 "$SKRIPT"
