@@ -5,6 +5,7 @@
 #include "aussehen.h"
 #include "bildpruefung.h"
 #include "pruef_taku.h"
+#include "verbindung.h"
 #include "skriptzufall.h"
 #include "statistikdatei.h"
 

@@ -6,6 +6,7 @@
 #include "hauptfenster.h"
 #include "qstring_ausgabe.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -15,6 +16,17 @@
 
 namespace taku {
 namespace {
+
+// Every later save fails: the statistics file becomes a folder.
+bool speichern_verhindern(const QString& pfad) { return QFile::remove(pfad) && QDir().mkdir(pfad); }
+
+// Closes what a report opened: its warning and the statistics window.
+void gemeldetes_schliessen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w) || w->windowTitle() == "Statistik")
+            w->close();
+}
 
 TEST_F(FrmTakuTest, WonAndLost_CountSaveAtOnceAndShowTheStatisticsModally)
 {
@@ -136,12 +148,9 @@ TEST_F(FrmTakuTest, Beenden_WithAGameThatCannotBeSaved_AsksBeforeLosingIt)
 {
     // The file turns into a folder after the first count: every later save fails.
     const QString pfad = QDir(ordner.path()).filePath(statistik_dateiname);
-    ASSERT_TRUE(QFile::remove(pfad));
-    ASSERT_TRUE(QDir(ordner.path()).mkdir(statistik_dateiname));
+    ASSERT_TRUE(speichern_verhindern(pfad));
     fenster->cmd_verloren_Click();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMessageBox*>(w) || w->windowTitle() == "Statistik")
-            w->close();
+    gemeldetes_schliessen();
 
     fenster->mnu_exit->trigger();
     auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -175,6 +184,65 @@ TEST_F(FrmTakuTest, Beenden_WithAGameThatCannotBeSaved_AsksBeforeLosingIt)
     QCoreApplication::processEvents();
     EXPECT_EQ(datei(), "0\r\n1\r\n1\r\n");
     EXPECT_FALSE(fenster->isVisible());
+}
+
+TEST_F(FrmTakuTest, Beenden_TheQuestionsOtherWaysOut)
+{
+    // Every save fails: the file is a folder. One lost game waits.
+    const QString pfad = QDir(ordner.path()).filePath(statistik_dateiname);
+    ASSERT_TRUE(speichern_verhindern(pfad));
+    fenster->cmd_verloren_Click();
+    gemeldetes_schliessen();
+    auto fragen_offen = [] {
+        int offen = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            offen += qobject_cast<QMessageBox*>(w) && w->isVisible();
+        return offen;
+    };
+
+    // A second "Beenden" while it asks keeps the one question; Escape goes on playing.
+    fenster->mnu_exit->trigger();
+    QWidget* frage = QApplication::activeModalWidget();
+    ASSERT_NE(qobject_cast<QMessageBox*>(frage), nullptr);
+    fenster->mnu_exit->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), frage);
+    EXPECT_EQ(fragen_offen(), 1);
+    QTest::keyClick(frage, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fragen_offen(), 0);
+    EXPECT_TRUE(fenster->isVisible());
+
+    // The session ends while it asks: nobody is asked again, and what is lost is named.
+    fenster->mnu_exit->trigger();
+    ASSERT_EQ(fragen_offen(), 1);
+    testing::internal::CaptureStderr();
+    fenster->sitzung_beenden();
+    QCoreApplication::processEvents();
+    const std::string ausgabe = testing::internal::GetCapturedStderr();
+    EXPECT_NE(ausgabe.find("TAKU: nicht gespeichert: 0 gewonnen, 1 verloren."), std::string::npos) << ausgabe;
+    EXPECT_EQ(fragen_offen(), 0);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(QFileInfo(pfad).isDir()) << "nothing written in its place";
+}
+
+TEST_F(FrmTakuTest, Beenden_WithoutSaving_EndsAndLeavesTheFileAlone)
+{
+    const QString pfad = QDir(ordner.path()).filePath(statistik_dateiname);
+    ASSERT_TRUE(speichern_verhindern(pfad));
+    fenster->cmd_gewonnen_Click();
+    gemeldetes_schliessen();
+    fenster->mnu_exit->trigger();
+    auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(frage, nullptr);
+    QAbstractButton* verwerfen = nullptr;
+    for (QAbstractButton* k : frage->buttons())
+        if (k->text() == "Ohne Speichern beenden")
+            verwerfen = k;
+    ASSERT_NE(verwerfen, nullptr);
+    QTest::mouseClick(verwerfen, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(QFileInfo(pfad).isDir());
 }
 
 // Records the order in which top-level windows receive their close events.

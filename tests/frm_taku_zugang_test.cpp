@@ -96,8 +96,9 @@ TEST_F(FrmTakuTest, AMove_RecoloursAndRedescribesExactlyTheFieldsThatChanged)
     fenster->brett_zeigen();
     EXPECT_EQ(nach([&] { feld(40); }), (std::set<int>{4, 13, 22, 31, 40, 49, 58, 67, 76}));
     EXPECT_EQ(fenster->cmd_Feld[4]->accessibleDescription(), "eigener Stein, Verbindung");
-    // A new game clears the surface and the frames with it: every field is told again.
-    EXPECT_EQ(nach([&] { fenster->mnu_neu->trigger(); }).size(), static_cast<std::size_t>(feld_anzahl));
+    // A new game clears the surface and the frames with it; told again are the fields that held
+    // stones.
+    EXPECT_EQ(nach([&] { fenster->mnu_neu->trigger(); }), (std::set<int>{4, 13, 22, 31, 40, 49, 58, 67, 76}));
     EXPECT_EQ(fenster->cmd_Feld[4]->accessibleDescription(), "frei");
 }
 

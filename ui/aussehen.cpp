@@ -3,6 +3,7 @@
 #include "aussehen.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -12,16 +13,19 @@ namespace taku::aussehen {
 
 namespace {
 
-// Where it is missing, a font of Arial's metrics comes closest to its narrow widths. The first
-// that is installed, looked up once: left to the font system, each size and weight would ask it
-// for the missing ones again, which costs start-up more than the rest of the window.
+// Where it is missing, a font of Arial's metrics comes closest to its narrow widths. The list
+// starts at the first that is installed, looked up once: left to the font system, each size and
+// weight would ask it for the missing ones again, which costs start-up more than the rest of the
+// window. The rest of the list stays, for a name the font system maps elsewhere.
 QStringList familien()
 {
-    static const QStringList gewaehlt = [] {
-        const QStringList alle{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
-        for (const QString& familie : alle)
-            if (QFontDatabase::hasFamily(familie))
-                return QStringList{familie};
+    const QStringList alle{QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+    if (!qGuiApp) // no font database yet to ask
+        return alle;
+    static const QStringList gewaehlt = [&alle] {
+        for (qsizetype i = 0; i < alle.size(); ++i)
+            if (QFontDatabase::hasFamily(alle[i]))
+                return alle.mid(i);
         return alle;
     }();
     return gewaehlt;

@@ -20,8 +20,8 @@ namespace taku::aussehen {
 constexpr Qt::WindowFlags fester_rahmen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// "MS Sans Serif" where it exists, else the system's sans-serif font. Every property of it is
-// set, so nothing of the desktop's font seeps in.
+// "MS Sans Serif" where it exists, else Arial, else Liberation Sans (of Arial's metrics), else the
+// system's sans-serif font. Every property of it is set, so nothing of the desktop's font seeps in.
 QFont ms_sans_serif(double punkt, bool fett);
 
 // What a window shows where the design names no font: the form's default.

@@ -47,17 +47,18 @@ void Brettanzeige::zeigen(const Spielfeld& feld, const Feldliste& kette, const F
 {
     for (int n = 0; n < feld_anzahl; ++n) {
         const Feldbild soll{feld.zustand(n), enthaelt(kette, n) ? Rahmen::kette : enthaelt(mauer, n) ? Rahmen::mauer : Rahmen::keiner};
-        Feldbild& ist = gezeigt_[static_cast<std::size_t>(n)];
-        if (soll == ist && beschrieben_)
-            continue;
-        Farbknopf* knopf = knoepfe_[static_cast<std::size_t>(n)];
-        knopf->farbe_setzen(farbe(soll.zustand));
-        if (soll.rahmen != ist.rahmen) {
-            rahmen_malen(n, ist.rahmen, true);
+        const auto i = static_cast<std::size_t>(n);
+        if (soll.rahmen != gemalt_[i]) {
+            rahmen_malen(n, gemalt_[i], true);
             rahmen_malen(n, soll.rahmen, false);
+            gemalt_[i] = soll.rahmen;
         }
+        if (soll == gezeigt_[i] && beschrieben_)
+            continue;
+        Farbknopf* knopf = knoepfe_[i];
+        knopf->farbe_setzen(farbe(soll.zustand));
         knopf->setAccessibleDescription(beschreibung(soll.zustand, soll.rahmen));
-        ist = soll;
+        gezeigt_[i] = soll;
     }
     beschrieben_ = true;
 }
@@ -82,12 +83,6 @@ void Brettanzeige::wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, con
         wuerfel_zeichnen(flaeche_, neu[k], haupt::wuerfel_x[k - 1], haupt::wuerfel_y, haupt::wuerfel_farben[k - 1]);
 }
 
-void Brettanzeige::flaeche_geleert()
-{
-    for (Feldbild& feld : gezeigt_)
-        feld.rahmen = Rahmen::keiner;
-    // The words go with the frames: the next showing brings them up to date.
-    beschrieben_ = false;
-}
+void Brettanzeige::flaeche_geleert() { gemalt_.fill(Rahmen::keiner); }
 
 } // namespace taku

@@ -43,7 +43,8 @@ private:
 
     std::array<Farbknopf*, feld_anzahl> knoepfe_;
     Zeichenflaeche& flaeche_;
-    std::array<Feldbild, feld_anzahl> gezeigt_{};
+    std::array<Feldbild, feld_anzahl> gezeigt_{};             // the buttons' colours and words
+    std::array<Rahmen, feld_anzahl> gemalt_{};                // the frames on the surface
     bool beschrieben_ = false; // the buttons start without words: the first showing gives them all
 };
 

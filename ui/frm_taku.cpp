@@ -9,16 +9,17 @@
 #include "infoseite.h"
 #include "pfeiltasten.h"
 #include "steuerelemente.h"
+#include "verbindung.h"
 #include "warteanzeige.h"
 #include "zeichnungen.h"
 
 #include <algorithm>
 #include <iostream>
+#include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -275,14 +276,21 @@ void frm_TAKU::warnen(const Speicherergebnis& ergebnis)
 // The way out, in three states:
 //   spielt    --beenden, saved or nothing lost-->      schliesst
 //   spielt    --beenden, games would be lost-->        fragt
+//   spielt    --the window closed-->                   as beenden, or schliesst with nothing waiting
 //   fragt     --"Erneut versuchen"-->                  spielt, then beenden again
 //   fragt     --"Ohne Speichern beenden"-->            schliesst
 //   fragt     --"Weiterspielen", Escape, its close-->  spielt
+//   fragt     --beenden, the window closed-->          fragt, the question brought forward
 //   any       --sitzung_beenden, one last save-->      schliesst
 void frm_TAKU::beenden()
 {
     if (ausgang_ == Ausgang::schliesst)
         return;
+    if (ausgang_ == Ausgang::fragt) {
+        if (warnung_)
+            warnung_->raise();
+        return;
+    }
     const Speicherergebnis ergebnis = statistik_.statistik_speichern();
     // A failure that loses nothing (the file could not even be read, nothing waits) need not stop the exit.
     if (ergebnis || !ergebnis.vorgemerkt)
@@ -293,9 +301,12 @@ void frm_TAKU::beenden()
 
 void frm_TAKU::fragen(const Speicherergebnis& ergebnis)
 {
-    ausgang_ = Ausgang::fragt;
+    // A session that ends meanwhile asks nobody: it closes everything once its save is done.
+    if (warteanzeige_.aufgegeben())
+        return;
     if (warnung_)
         warnung_->close();
+    ausgang_ = Ausgang::fragt;
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"),
                                 ergebnis.ursache() + QStringLiteral(" Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse."),
                                 QMessageBox::NoButton, oberstes_fenster(*this));
@@ -344,7 +355,7 @@ void frm_TAKU::sitzung_beenden()
 void frm_TAKU::alle_schliessen()
 {
     ausgang_ = Ausgang::schliesst;
-    // Every secondary window is a child of this one: the newest closes first, this one last.
+    // The secondary windows are this one's children: the newest closes first, this one last.
     std::vector<QWidget*> fenster;
     for (QObject* kind : children())
         if (auto* w = qobject_cast<QWidget*>(kind); w && w->isWindow())

@@ -7,7 +7,6 @@
 #include "malflaeche.h"
 #include "spielfeld.h"
 #include "statistik.h"
-#include "verbindung.h"
 #include "warteanzeige.h"
 
 #include <QLabel>
@@ -17,7 +16,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 class QAction;
 class QMessageBox;
