@@ -40,12 +40,7 @@ Setzergebnis Spielfeld::setzen(int n)
 
 void Spielfeld::werfen()
 {
-    // Draw the three face indices first, in die order, then look the values up.
-    Dreiertabelle<int> seite;
-    for (int d = 1; d <= wuerfel_anzahl; ++d)
-        seite[d] = static_cast<int>(zufall_->gleichverteilt() * seiten_anzahl) + 1;
-    for (int d = 1; d <= wuerfel_anzahl; ++d)
-        wurf_[d] = static_cast<std::int16_t>(augenzahl(d, seite[d]));
+    wurf_ = taku::werfen([this] { return zufall_->gleichverteilt(); });
 }
 
 Wuerfelergebnis Spielfeld::wuerfelzug()
@@ -54,13 +49,7 @@ Wuerfelergebnis Spielfeld::wuerfelzug()
     if (setzen_erlaubt_)
         return ergebnis;
 
-    // Each target takes a fresh throw and a fixed pair of dice: 1-2, 2-3, 3-1.
-    werfen();
-    zielfelder_[1] = static_cast<std::int16_t>(zielfeld(wurf_[1], wurf_[2]));
-    werfen();
-    zielfelder_[2] = static_cast<std::int16_t>(zielfeld(wurf_[2], wurf_[3]));
-    werfen();
-    zielfelder_[3] = static_cast<std::int16_t>(zielfeld(wurf_[3], wurf_[1]));
+    zielfelder_ = ziele_werfen([this] { return zufall_->gleichverteilt(); }, wurf_);
 
     for (int k = 1; k <= 3; ++k) {
         const auto ziel = static_cast<std::size_t>(zielfelder_[k]);

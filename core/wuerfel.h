@@ -3,6 +3,8 @@
 // The three nontransitive Tovak dice: faces 1..6 carrying the numbers 1..9.
 #pragma once
 
+#include "dreiertabelle.h"
+
 #include <array>
 #include <cstdint>
 
@@ -26,5 +28,34 @@ constexpr int augenzahl(int d, int s)
 
 // The field named by a pair of die values a, b in 1..9: row a - 1, column 9 - b.
 constexpr int zielfeld(int a, int b) { return 9 * a - b; }
+
+// One throw of all three dice from uniform values in [0, 1): the three face indices first, in
+// die order, then their values.
+template <typename Gleichverteilt>
+Dreiertabelle<std::int16_t> werfen(Gleichverteilt&& gleichverteilt)
+{
+    Dreiertabelle<int> seite;
+    for (int d = 1; d <= wuerfel_anzahl; ++d)
+        seite[d] = static_cast<int>(gleichverteilt() * seiten_anzahl) + 1;
+    Dreiertabelle<std::int16_t> wurf;
+    for (int d = 1; d <= wuerfel_anzahl; ++d)
+        wurf[d] = static_cast<std::int16_t>(augenzahl(d, seite[d]));
+    return wurf;
+}
+
+// The three targets of a dice move: each a fresh throw and a fixed pair of dice, 1-2, 2-3, 3-1.
+// letzter_wurf gets the third throw.
+template <typename Gleichverteilt>
+Dreiertabelle<std::int16_t> ziele_werfen(Gleichverteilt&& gleichverteilt, Dreiertabelle<std::int16_t>& letzter_wurf)
+{
+    Dreiertabelle<std::int16_t> ziele;
+    letzter_wurf = werfen(gleichverteilt);
+    ziele[1] = static_cast<std::int16_t>(zielfeld(letzter_wurf[1], letzter_wurf[2]));
+    letzter_wurf = werfen(gleichverteilt);
+    ziele[2] = static_cast<std::int16_t>(zielfeld(letzter_wurf[2], letzter_wurf[3]));
+    letzter_wurf = werfen(gleichverteilt);
+    ziele[3] = static_cast<std::int16_t>(zielfeld(letzter_wurf[3], letzter_wurf[1]));
+    return ziele;
+}
 
 } // namespace taku
