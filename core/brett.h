@@ -61,6 +61,28 @@ inline int niedrigstes_feld(Brett b)
     return unterer ? std::countr_zero(unterer) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
 }
 
+// Every field of frei that can be reached from start.
+constexpr Brett flut(Brett frei, Brett start)
+{
+    Brett gebiet = start & frei, vorher = 0;
+    while (gebiet != vorher) {
+        vorher = gebiet;
+        gebiet |= nachbarn(gebiet) & frei;
+    }
+    return gebiet;
+}
+
+// Whether the player's stones join the top row to the bottom row or the left column to the right.
+constexpr bool verbunden(Brett spieler) { return (flut(spieler, oben) & unten) || (flut(spieler, links) & rechts); }
+
+// Whether no connection can be made any more: a dice stone beside another can never be captured,
+// and neither direction has a path over the fields free of such stones.
+constexpr bool aussichtslos(Brett wuerfel)
+{
+    const Brett offen = alle_felder & ~(wuerfel & nachbarn(wuerfel));
+    return !(flut(offen, oben) & unten) && !(flut(offen, links) & rechts);
+}
+
 inline Brett als_brett(const std::array<std::uint8_t, feld_anzahl>& steine)
 {
     Brett b = 0;

@@ -53,17 +53,6 @@ struct Suche {
     bool angekommen = false;
 };
 
-// Every field of frei that can be reached from start.
-Brett flut(Brett frei, Brett start)
-{
-    Brett gebiet = start & frei, vorher = 0;
-    while (gebiet != vorher) {
-        vorher = gebiet;
-        gebiet |= nachbarn(gebiet) & frei;
-    }
-    return gebiet;
-}
-
 // The walls of steine that join rand_a to rand_b: their groups of stones touching by sides or
 // corners. Only such a wall blocks every path between the other two sides.
 Brett mauern(Brett steine, Brett rand_a, Brett rand_b)
@@ -113,14 +102,9 @@ Feldliste verbindung(const Spielfeld& feld)
 Aussichtslos nicht_mehr_gewinnbar(const Spielfeld& feld)
 {
     const Brett wuerfel = als_brett(feld.wuerfel_steine());
+    if (!aussichtslos(wuerfel))
+        return {};
     const Brett dauerhaft = wuerfel & nachbarn(wuerfel);
-    const Brett offen = alle_felder & ~dauerhaft;
-    const Brett von_oben = flut(offen, oben);
-    if (von_oben & unten)
-        return {};
-    const Brett von_links = flut(offen, links);
-    if (von_links & rechts)
-        return {};
     return {true, als_liste(mauern(dauerhaft, links, rechts) | mauern(dauerhaft, oben, unten))};
 }
 

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing a position out to its end under one fixed rule, many times over: the chance to win
+// that a hint states is the share of such games won.
+#pragma once
+
+#include "bitstellung.h"
+
+#include <cstdint>
+
+namespace taku {
+
+// A small, fast generator for playouts, seeded from the playout's own number: the same number
+// gives the same game on any machine and any number of cores.
+class Ausspielzufall {
+public:
+    explicit Ausspielzufall(std::uint64_t saat) : zustand_(saat) {}
+
+    std::uint64_t naechste()
+    {
+        // SplitMix64.
+        std::uint64_t z = (zustand_ += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [0, 1), on a 2^-53 grid, as the game's own source.
+    double gleichverteilt() { return static_cast<double>(naechste() >> 11) * 0x1.0p-53; }
+    // Uniform in 0 .. n - 1.
+    int unter(int n) { return static_cast<int>(((naechste() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
+
+private:
+    std::uint64_t zustand_;
+};
+
+// The reference rule, the strategy a chance is stated for: on the player's move, find the chains
+// joining two opposite sides with the fewest free fields, counting own stones as 0, free fields
+// as 1, dice stones as impassable; the rule places on a free field lying on such a chain in a
+// direction whose count is smallest, chosen uniformly at random among all such fields (both
+// directions when they tie). With no such chain it places on a uniformly random free field.
+//
+// The fields it chooses among; none when no field is free.
+bits::Brett referenzfelder(const Bitstellung& stellung);
+// Its move: one of those fields, or -1 when there is none.
+int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall);
+
+// One game from the position, the player to move, both sides played out: the player by the
+// reference rule, the dice by their throws. Won as soon as the player's stones join two opposite
+// sides after a placement and its captures; lost when the game can no longer be won, or after
+// 200 player moves.
+bool ausspielen(Bitstellung stellung, std::uint64_t saat);
+
+struct Gewinnchance {
+    double anteil = 0;         // of the playouts won, 0 to 1
+    double standardfehler = 0; // of that share
+};
+
+// The share of won playouts under the reference rule, the playouts numbered erste to
+// erste + anzahl - 1, each seeded from its number.
+Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t erste = 0);
+
+} // namespace taku
