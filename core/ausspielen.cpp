@@ -4,9 +4,12 @@
 
 #include "wuerfel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace taku {
 
@@ -95,15 +98,15 @@ int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall)
     return niedrigstes_feld(felder);
 }
 
-bool ausspielen(Bitstellung stellung, std::uint64_t saat)
+namespace {
+
+// The game from a placement on, zuege player moves at most in all: won at a connection, lost
+// when it can no longer be won or the moves run out.
+bool weiterspielen(Bitstellung& stellung, int feld, Ausspielzufall& zufall, int zuege)
 {
-    if (verbunden(stellung.spieler))
-        return true;
-    if (aussichtslos(stellung.wuerfel))
-        return false;
-    Ausspielzufall zufall(saat);
-    for (int zug = 0; zug < 200; ++zug) {
-        const int feld = referenzzug(stellung, zufall);
+    for (int zug = 0; zug < zuege; ++zug) {
+        if (zug > 0)
+            feld = referenzzug(stellung, zufall);
         if (feld < 0)
             return false;
         stellung.setzen(feld);
@@ -117,6 +120,26 @@ bool ausspielen(Bitstellung stellung, std::uint64_t saat)
     return false;
 }
 
+constexpr int zuege_hoechstens = 200;
+
+} // namespace
+
+bool ausspielen(Bitstellung stellung, std::uint64_t saat)
+{
+    if (verbunden(stellung.spieler))
+        return true;
+    if (aussichtslos(stellung.wuerfel))
+        return false;
+    Ausspielzufall zufall(saat);
+    return weiterspielen(stellung, referenzzug(stellung, zufall), zufall, zuege_hoechstens);
+}
+
+bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat)
+{
+    Ausspielzufall zufall(saat);
+    return weiterspielen(stellung, feld, zufall, zuege_hoechstens);
+}
+
 Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t erste)
 {
     if (anzahl <= 0)
@@ -126,6 +149,102 @@ Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t
         gewonnen += ausspielen(stellung, erste + static_cast<std::uint64_t>(i));
     const double p = static_cast<double>(gewonnen) / anzahl;
     return {p, std::sqrt(p * (1 - p) / anzahl)};
+}
+
+namespace {
+
+// The seed of playout j of a field, in a series of its own: the rounds' and the final measure's
+// playouts never share a seed.
+std::uint64_t saat(int feld, std::uint64_t reihe, int j)
+{
+    return (reihe << 40) | (static_cast<std::uint64_t>(feld) << 24) | static_cast<std::uint64_t>(j);
+}
+
+// Wins of the playouts auftraege[i] = (field, playout number), spread over threads in equal
+// slices; false when stopped.
+bool spielen(const Bitstellung& stellung, const std::vector<std::pair<int, int>>& auftraege, std::uint64_t reihe, std::vector<int>& siege,
+             const std::atomic<bool>* abbruch, unsigned threads)
+{
+    std::vector<std::vector<int>> je_thread(threads, std::vector<int>(auftraege.size(), 0));
+    std::atomic<bool> gestoppt{false};
+    auto arbeiten = [&](unsigned t) {
+        for (std::size_t i = t; i < auftraege.size(); i += threads) {
+            if (abbruch && abbruch->load(std::memory_order_relaxed)) {
+                gestoppt = true;
+                return;
+            }
+            const auto [feld, j] = auftraege[i];
+            je_thread[t][i] = ausspielen_nach(stellung, feld, saat(feld, reihe, j));
+        }
+    };
+    std::vector<std::thread> helfer;
+    for (unsigned t = 1; t < threads; ++t)
+        helfer.emplace_back(arbeiten, t);
+    arbeiten(0);
+    for (std::thread& h : helfer)
+        h.join();
+    siege.assign(auftraege.size(), 0);
+    for (const std::vector<int>& teil : je_thread)
+        for (std::size_t i = 0; i < teil.size(); ++i)
+            siege[i] += teil[i];
+    return !gestoppt;
+}
+
+} // namespace
+
+std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, const std::atomic<bool>* abbruch, unsigned threads)
+{
+    if (threads == 0)
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    struct Kandidat {
+        int feld;
+        int gespielt = 0, gewonnen = 0;
+    };
+    std::vector<Kandidat> kandidaten;
+    const Brett frei = alle_felder & ~stellung.spieler & ~stellung.wuerfel;
+    for (int n = 0; n < feld_anzahl; ++n)
+        if (frei & feldbit(n))
+            kandidaten.push_back({n});
+    if (kandidaten.empty())
+        return std::nullopt;
+
+    // Successive halving: as many rounds as halvings to one, each with its share of the budget.
+    int runden = 1;
+    while ((std::size_t{1} << runden) < kandidaten.size())
+        ++runden;
+    std::vector<int> siege;
+    while (kandidaten.size() > 1) {
+        const int je_kandidat = std::max(1, budget / runden / static_cast<int>(kandidaten.size()));
+        std::vector<std::pair<int, int>> auftraege;
+        for (const Kandidat& k : kandidaten)
+            for (int j = 0; j < je_kandidat; ++j)
+                auftraege.emplace_back(k.feld, k.gespielt + j);
+        if (!spielen(stellung, auftraege, 1, siege, abbruch, threads))
+            return std::nullopt;
+        for (std::size_t i = 0; i < auftraege.size(); ++i) {
+            Kandidat& k = kandidaten[i / static_cast<std::size_t>(je_kandidat)];
+            k.gewonnen += siege[i];
+        }
+        for (Kandidat& k : kandidaten)
+            k.gespielt += je_kandidat;
+        // The better half goes on; among equals the lower field, so the answer never depends on
+        // the order things finished in.
+        std::stable_sort(kandidaten.begin(), kandidaten.end(), [](const Kandidat& a, const Kandidat& b) {
+            return a.gewonnen * b.gespielt > b.gewonnen * a.gespielt;
+        });
+        kandidaten.resize((kandidaten.size() + 1) / 2);
+    }
+
+    std::vector<std::pair<int, int>> auftraege;
+    for (int j = 0; j < messung; ++j)
+        auftraege.emplace_back(kandidaten.front().feld, j);
+    if (!spielen(stellung, auftraege, 2, siege, abbruch, threads))
+        return std::nullopt;
+    int gewonnen = 0;
+    for (int s : siege)
+        gewonnen += s;
+    const double p = messung > 0 ? static_cast<double>(gewonnen) / messung : 0.0;
+    return Tipp{kandidaten.front().feld, {p, messung > 0 ? std::sqrt(p * (1 - p) / messung) : 0.0}};
 }
 
 } // namespace taku

@@ -6,7 +6,9 @@
 
 #include "bitstellung.h"
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 namespace taku {
 
@@ -58,5 +60,24 @@ struct Gewinnchance {
 // The share of won playouts under the reference rule, the playouts numbered erste to
 // erste + anzahl - 1, each seeded from its number.
 Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t erste = 0);
+
+// One playout after the player places on feld: the capture sweep, the dice move, then the
+// reference rule as in ausspielen.
+bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat);
+
+struct Tipp {
+    int feld = -1;
+    Gewinnchance chance; // measured afresh once the field is chosen
+};
+
+// The free field whose placement gives the highest chance to win. The budget of playouts goes
+// to the candidates in rounds, each round keeping the better half, so that the leader is found
+// with few playouts spent on the hopeless; the chosen field's chance is then measured with
+// playouts of its own, so the best of many noisy estimates does not overstate it. Every playout
+// is seeded from its own number: a position and a budget give the same answer on any machine
+// and any number of threads (0: one per core). Nothing when stopped through abbruch, or when no
+// field is free.
+std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, const std::atomic<bool>* abbruch = nullptr,
+                         unsigned threads = 0);
 
 } // namespace taku

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
+#include <string>
 #include <random>
 #include <set>
 
@@ -138,6 +140,47 @@ TEST(AusspielenTest, TheChanceDependsOnlyOnThePositionAndThePlayoutsNumbers)
     // From the empty board the rule wins a fair share, as measured over many games.
     EXPECT_GT(a.anteil, 0.25);
     EXPECT_LT(a.anteil, 0.65);
+}
+
+TEST(TippTest, NamesTheFieldThatWinsAndItsChanceTheSameOnAnyNumberOfThreads)
+{
+    Spielfeld feld;
+    test::Stellung::aufstellen(feld, "....x.... ....x.... ....x.... ....x.... ......... ....x.... ....x.... ....x.... ....x....");
+    const std::optional<Tipp> sicher = tipp(Bitstellung::von(feld), 2000, 200, nullptr, 2);
+    ASSERT_TRUE(sicher.has_value());
+    EXPECT_EQ(sicher->feld, 40);
+    EXPECT_EQ(sicher->chance.anteil, 1.0);
+
+    // A game under way: the answer depends on the position and the budget alone.
+    test::Stellung::aufstellen(feld, "......... ..x...o.. ......... ....x.... ...o..... ....x.... ......... ..o...... .........");
+    const Bitstellung mitte = Bitstellung::von(feld);
+    const std::optional<Tipp> einer = tipp(mitte, 3000, 400, nullptr, 1);
+    ASSERT_TRUE(einer.has_value());
+    for (const unsigned threads : {2u, 3u}) {
+        const std::optional<Tipp> mehrere = tipp(mitte, 3000, 400, nullptr, threads);
+        ASSERT_TRUE(mehrere.has_value());
+        EXPECT_EQ(mehrere->feld, einer->feld) << threads << " threads";
+        EXPECT_EQ(mehrere->chance.anteil, einer->chance.anteil) << threads << " threads";
+    }
+    // Measured afresh: the chance stated is what placing there and the rule after it win.
+    const Gewinnchance nachgemessen = [&] {
+        int gewonnen = 0;
+        for (int j = 0; j < 2000; ++j)
+            gewonnen += ausspielen_nach(mitte, einer->feld, 1000000 + static_cast<std::uint64_t>(j));
+        return Gewinnchance{gewonnen / 2000.0, 0};
+    }();
+    EXPECT_NEAR(einer->chance.anteil, nachgemessen.anteil, 4 * std::hypot(einer->chance.standardfehler, 0.0112));
+}
+
+TEST(TippTest, StoppedOrWithNoFreeField_GivesNothing)
+{
+    Spielfeld feld;
+    const std::atomic<bool> gestoppt{true};
+    EXPECT_FALSE(tipp(Bitstellung::von(feld), 5000, 500, &gestoppt).has_value());
+    std::string voll(81, 'o');
+    voll[40] = 'x';
+    test::Stellung::aufstellen(feld, voll);
+    EXPECT_FALSE(tipp(Bitstellung::von(feld), 100, 10).has_value());
 }
 
 } // namespace
