@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How fast a placement with its capture sweep, a dice move, and the two looks at what the
 // player built are.
+#include "ausspielen.h"
 #include "spielfeld.h"
 #include "stellung.h"
 #include "verbindung.h"
@@ -77,6 +78,33 @@ void BM_nicht_mehr_gewinnbar(benchmark::State& state)
     state.counters["aussichtslos"] = nicht_mehr_gewinnbar(feld).aussichtslos ? 1 : 0;
 }
 BENCHMARK(BM_nicht_mehr_gewinnbar);
+
+// One playout from the empty board under the reference rule; playouts per second per core.
+void BM_ausspielen(benchmark::State& state)
+{
+    const Bitstellung leer = Bitstellung::von(Spielfeld());
+    std::uint64_t saat = 0;
+    int gewonnen = 0;
+    for (auto _ : state)
+        gewonnen += ausspielen(leer, saat++);
+    state.counters["gewonnen"] = static_cast<double>(gewonnen) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ausspielen);
+
+// The hint from the empty board and from a game under way, at the menu's budget, on 1 and 2 threads.
+void BM_tipp(benchmark::State& state, std::string_view brett)
+{
+    Spielfeld feld;
+    test::Stellung::aufstellen(feld, brett);
+    const Bitstellung stellung = Bitstellung::von(feld);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tipp(stellung, 20000, 2500, nullptr, static_cast<unsigned>(state.range(0))));
+}
+constexpr std::string_view leeres_brett = "......... ......... ......... ......... ......... ......... ......... ......... .........";
+constexpr std::string_view spielmitte = "......... ..x...o.. ......... ....x.... ...o..... ....x.... ......... ..o...... .........";
+BENCHMARK_CAPTURE(BM_tipp, leer, leeres_brett)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_tipp, spielmitte, spielmitte)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

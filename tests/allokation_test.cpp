@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Proves that a running game allocates nothing: placements, dice moves and the looks at what
 // the player built stay off the heap.
+#include "ausspielen.h"
 #include "spielfeld.h"
 #include "verbindung.h"
 
@@ -48,6 +49,17 @@ TEST(AllokationTest, PlacementsDiceMovesNewGamesAndConnectionChecksAllocateNothi
     EXPECT_EQ(allokationen.load() - vorher, 0);
     EXPECT_GT(angenommen, 10000) << "the loop must really play";
     EXPECT_GT(gefunden, 0u) << "and really find chains or walls";
+}
+
+TEST(AllokationTest, PlayoutsAllocateNothing)
+{
+    const Bitstellung leer = Bitstellung::von(Spielfeld());
+    const long vorher = allokationen.load();
+    int gewonnen = 0;
+    for (std::uint64_t saat = 0; saat < 2000; ++saat)
+        gewonnen += ausspielen(leer, saat) + ausspielen_nach(leer, static_cast<int>(saat % feld_anzahl), saat);
+    EXPECT_EQ(allokationen.load() - vorher, 0);
+    EXPECT_GT(gewonnen, 1000) << "the playouts must really play";
 }
 
 TEST(AllokationTest, TheCounterSeesAnAllocation)
