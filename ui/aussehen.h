@@ -79,6 +79,9 @@ inline const QColor verbindung_farbe(255, 215, 0);
 inline const QColor aussichtslos_farbe(255, 255, 255);
 inline const QColor sperrstein_farbe(0, 0, 0);
 constexpr int verbindung_rahmen = 2; // logical pixels, in the gap around a field
+// The hint's frame: white, 5.1 : 1 against the green, apart from the gold and the black.
+inline const QColor tipp_farbe(255, 255, 255);
+constexpr int tipp_rahmen = 2;
 constexpr int sperrstein_rahmen = 1;
 constexpr QRect meldung = twips(2700, 7200, 5190, 900);
 

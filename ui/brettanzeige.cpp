@@ -23,8 +23,10 @@ QColor farbe(Feldzustand zustand)
     return aussehen::haupt::feld_frei;
 }
 
-QString beschreibung(Feldzustand zustand, Rahmen rahmen)
+QString beschreibung(Feldzustand zustand, Rahmen rahmen, const QString& tipp_worte)
 {
+    if (rahmen == Rahmen::tipp)
+        return beschreibung(zustand, Rahmen::keiner, {}) + QStringLiteral(", ") + tipp_worte;
     if (rahmen == Rahmen::kette)
         return QStringLiteral("eigener Stein, Verbindung");
     if (rahmen == Rahmen::mauer)
@@ -46,7 +48,10 @@ Brettanzeige::Brettanzeige(const std::array<Farbknopf*, feld_anzahl>& knoepfe, Z
 void Brettanzeige::zeigen(const Spielfeld& feld, const Feldliste& kette, const Feldliste& mauer)
 {
     for (int n = 0; n < feld_anzahl; ++n) {
-        const Feldbild soll{feld.zustand(n), enthaelt(kette, n) ? Rahmen::kette : enthaelt(mauer, n) ? Rahmen::mauer : Rahmen::keiner};
+        const Feldbild soll{feld.zustand(n), enthaelt(kette, n)  ? Rahmen::kette
+                                             : enthaelt(mauer, n) ? Rahmen::mauer
+                                             : n == tipp_feld_    ? Rahmen::tipp
+                                                                  : Rahmen::keiner};
         const auto i = static_cast<std::size_t>(n);
         if (soll.rahmen != gemalt_[i]) {
             rahmen_malen(n, gemalt_[i], true);
@@ -57,7 +62,7 @@ void Brettanzeige::zeigen(const Spielfeld& feld, const Feldliste& kette, const F
             continue;
         Farbknopf* knopf = knoepfe_[i];
         knopf->farbe_setzen(farbe(soll.zustand));
-        knopf->setAccessibleDescription(beschreibung(soll.zustand, soll.rahmen));
+        knopf->setAccessibleDescription(beschreibung(soll.zustand, soll.rahmen, tipp_worte_));
         gezeigt_[i] = soll;
     }
     beschrieben_ = true;
@@ -67,10 +72,11 @@ void Brettanzeige::rahmen_malen(int n, Rahmen rahmen, bool loeschen)
 {
     if (rahmen == Rahmen::keiner)
         return;
-    const bool kette = rahmen == Rahmen::kette;
+    namespace haupt = aussehen::haupt;
+    const QColor farbe = rahmen == Rahmen::kette ? haupt::verbindung_farbe : rahmen == Rahmen::mauer ? haupt::sperrstein_farbe : haupt::tipp_farbe;
+    const int breite = rahmen == Rahmen::kette ? haupt::verbindung_rahmen : rahmen == Rahmen::mauer ? haupt::sperrstein_rahmen : haupt::tipp_rahmen;
     // Erased by drawing the same frame in the background colour: exact, with no fringe.
-    const QColor farbe = loeschen ? flaeche_.hintergrundfarbe() : kette ? aussehen::haupt::verbindung_farbe : aussehen::haupt::sperrstein_farbe;
-    flaeche_.rahmen(aussehen::haupt::feld(n), kette ? aussehen::haupt::verbindung_rahmen : aussehen::haupt::sperrstein_rahmen, farbe);
+    flaeche_.rahmen(haupt::feld(n), breite, loeschen ? flaeche_.hintergrundfarbe() : farbe);
 }
 
 void Brettanzeige::wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu)
@@ -84,5 +90,11 @@ void Brettanzeige::wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, con
 }
 
 void Brettanzeige::flaeche_geleert() { gemalt_.fill(Rahmen::keiner); }
+
+void Brettanzeige::tipp_setzen(int feld, const QString& worte)
+{
+    tipp_feld_ = feld;
+    tipp_worte_ = worte;
+}
 
 } // namespace taku

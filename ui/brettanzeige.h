@@ -7,6 +7,8 @@
 
 #include "spielfeld.h"
 
+#include <QString>
+
 #include <array>
 
 namespace taku {
@@ -19,6 +21,7 @@ enum class Rahmen : std::uint8_t {
     keiner,
     kette, // a field of the player's chain: gold
     mauer, // a dice stone that walls the player off for good: thin, black
+    tipp,  // the field a hint suggests: white
 };
 
 class Brettanzeige {
@@ -31,6 +34,9 @@ public:
     void wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu);
     // The surface was cleared: no frame stands on it any more.
     void flaeche_geleert();
+    // The field a hint suggests, with the words a screen reader hears after its state
+    // ("Tipp, Gewinnchance 49 %"), or none (-1); shown at the next zeigen.
+    void tipp_setzen(int feld, const QString& worte);
 
 private:
     struct Feldbild {
@@ -43,6 +49,8 @@ private:
 
     std::array<Farbknopf*, feld_anzahl> knoepfe_;
     Zeichenflaeche& flaeche_;
+    int tipp_feld_ = -1;
+    QString tipp_worte_;
     std::array<Feldbild, feld_anzahl> gezeigt_{};             // the buttons' colours and words
     std::array<Rahmen, feld_anzahl> gemalt_{};                // the frames on the surface
     bool beschrieben_ = false; // the buttons start without words: the first showing gives them all

@@ -9,11 +9,13 @@
 #include "infoseite.h"
 #include "pfeiltasten.h"
 #include "steuerelemente.h"
+#include "tippsuche.h"
 #include "verbindung.h"
 #include "warteanzeige.h"
 #include "zeichnungen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <vector>
 
@@ -108,6 +110,9 @@ void frm_TAKU::menue_anlegen()
     eigenes_aussehen(mnu_Spiel, font());
     mnu_neu = mnu_Spiel->addAction(QStringLiteral("&neu"), this, &frm_TAKU::mnu_neu_Click);
     mnu_neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnu_tipp = mnu_Spiel->addAction(QStringLiteral("&Tipp"), this, &frm_TAKU::mnu_tipp_Click);
+    // The desktop games' key for a hint.
+    mnu_tipp->setShortcut(QKeySequence(Qt::Key_H));
     mnu_exit = mnu_Spiel->addAction(QStringLiteral("&Beenden"), this, &frm_TAKU::beenden);
     mnu_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnu_Regeln = menuBar()->addAction(QStringLiteral("&Regeln"), this, &frm_TAKU::mnu_Regeln_Click);
@@ -156,9 +161,11 @@ QString frm_TAKU::brett_zeigen()
     const Aussichtslos lage = nicht_mehr_gewinnbar(spielfeld_);
     brettanzeige_->zeigen(spielfeld_, kette, lage.sperrsteine);
 
+    // While the dice are to move there is nothing to hint.
+    mnu_tipp->setEnabled(spielfeld_.setzen_erlaubt());
     const QString meldung = !kette.empty()      ? QStringLiteral("Verbindung!")
                             : lage.aussichtslos ? QStringLiteral("Nicht mehr zu gewinnen")
-                                                : QString();
+                                                : tipp_text_;
     if (meldung == lbl_Meldung->text())
         return {};
     palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, kette.empty() ? aussehen::haupt::aussichtslos_farbe : aussehen::haupt::verbindung_farbe);
@@ -171,6 +178,7 @@ void frm_TAKU::cmd_Feld_Click(int n)
     const Setzergebnis ergebnis = spielfeld_.setzen(n);
     if (!ergebnis.angenommen)
         return;
+    tipp_beenden();
     txt_ged_Zahl->setText(QString::number(spielfeld_.gedrueckte_zahl()));
     const QString meldung = brett_zeigen();
     ansagen({ergebnis.gefangen.empty() ? QString() : fang_ansage(ergebnis.gefangen), meldung});
@@ -181,6 +189,7 @@ void frm_TAKU::cmd_wuerfeln_Click()
     const Wuerfelergebnis ergebnis = spielfeld_.wuerfelzug();
     if (!ergebnis.gelaufen)
         return;
+    tipp_beenden();
     for (int k = 1; k <= 3; ++k)
         txt_Wurf[static_cast<std::size_t>(k - 1)]->setText(QString::number(ergebnis.ziele[k]));
     const QString meldung = brett_zeigen();
@@ -194,6 +203,38 @@ void frm_TAKU::cmd_wuerfeln_Click()
         anzeige->setAccessibleDescription(anzeige->text());
     }
     ansagen({wuerfel_ansage(ergebnis), meldung});
+}
+
+void frm_TAKU::mnu_tipp_Click()
+{
+    // Connected, or lost for good: that message stands, and there is nothing to analyse.
+    if (!spielfeld_.setzen_erlaubt() || !verbindung(spielfeld_).empty() || nicht_mehr_gewinnbar(spielfeld_).aussichtslos)
+        return;
+    tipp_beenden();
+    const unsigned nummer = tipp_nummer_;
+    tippsuche_ = std::make_unique<Tippsuche>(Bitstellung::von(spielfeld_), this, [this, nummer](const Tipp& t) { tipp_zeigen(nummer, t); });
+}
+
+void frm_TAKU::tipp_zeigen(unsigned nummer, const Tipp& tipp)
+{
+    // An answer for a board that has changed since comes too late.
+    if (nummer != tipp_nummer_)
+        return;
+    tippsuche_.reset();
+    const QString chance = QStringLiteral("Gewinnchance %1 %").arg(std::lround(tipp.chance.anteil * 100));
+    tipp_text_ = QStringLiteral("Tipp: Feld %1 – %2").arg(tipp.feld).arg(chance);
+    brettanzeige_->tipp_setzen(tipp.feld, QStringLiteral("Tipp, ") + chance);
+    brett_zeigen();
+    // Space then plays it.
+    cmd_Feld[static_cast<std::size_t>(tipp.feld)]->setFocus(Qt::OtherFocusReason);
+}
+
+void frm_TAKU::tipp_beenden()
+{
+    ++tipp_nummer_;
+    tippsuche_.reset();
+    tipp_text_.clear();
+    brettanzeige_->tipp_setzen(-1, {});
 }
 
 void frm_TAKU::ansagen(std::initializer_list<QString> teile)
@@ -232,6 +273,7 @@ void frm_TAKU::statistik_zeigen()
 
 void frm_TAKU::mnu_neu_Click()
 {
+    tipp_beenden();
     oberflaeche_->flaeche().loeschen();
     brettanzeige_->flaeche_geleert();
     Form_Load();
@@ -355,6 +397,7 @@ void frm_TAKU::sitzung_beenden()
 void frm_TAKU::alle_schliessen()
 {
     ausgang_ = Ausgang::schliesst;
+    tippsuche_.reset();
     // The secondary windows are this one's children: the newest closes first, this one last.
     std::vector<QWidget*> fenster;
     for (QObject* kind : children())

@@ -24,6 +24,8 @@ namespace taku {
 
 class Ansage;
 class Brettanzeige;
+class Tippsuche;
+struct Tipp;
 class frm_Statistik;
 
 class frm_TAKU : public QMainWindow {
@@ -39,6 +41,9 @@ public:
     void cmd_gewonnen_Click();
     void cmd_verloren_Click();
     void mnu_neu_Click();
+    // The hint: analyses the position while the player is to move, then frames the best field,
+    // gives it the focus and names its chance beside the die values.
+    void mnu_tipp_Click();
     void mnu_Regeln_Click();
     void mnu_TovakWuerfel_Click();
     // Saves the statistics, closes every window newest first and this one last, ends the program.
@@ -72,6 +77,7 @@ protected:
     const Ansage& ansage() const { return *ansage_; }
 
     QAction* mnu_neu = nullptr;
+    QAction* mnu_tipp = nullptr;
     QAction* mnu_exit = nullptr;
     QAction* mnu_Regeln = nullptr;
     QAction* mnu_Optionen = nullptr;
@@ -83,6 +89,9 @@ private:
     void Form_Paint();
     void steuerelemente_anlegen();
     void menue_anlegen();
+    void tipp_zeigen(unsigned nummer, const Tipp& tipp);
+    // A move, a new game or leaving: a running analysis stops, a hint shown goes.
+    void tipp_beenden();
     // What a screen reader hears after a move: the parts that say something, as one announcement.
     void ansagen(std::initializer_list<QString> teile);
     void statistik_zeigen();
@@ -100,6 +109,9 @@ private:
     Malflaeche* oberflaeche_ = nullptr;
     Ansage* ansage_ = nullptr;
     std::unique_ptr<Brettanzeige> brettanzeige_;
+    QString tipp_text_;       // "Tipp: Feld 40 – Gewinnchance 49 %" while a hint is shown
+    unsigned tipp_nummer_ = 0; // of the board the awaited hint is for
+    std::unique_ptr<Tippsuche> tippsuche_;
     QPointer<frm_Statistik> frm_Statistik_;
     QPointer<QMessageBox> warnung_; // at most one at a time
     enum class Ausgang {
