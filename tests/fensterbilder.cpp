@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTest>
 #include <QTemporaryDir>
 
 namespace taku::test {
@@ -78,6 +79,14 @@ std::vector<Fensterbild> fensterbilder()
     fenster.brett_zeigen();
     fenster.cmd_Feld_Click(40);
     bilder.push_back({QStringLiteral("verbindung.png"), bild(&fenster)});
+
+    // A hint asked for in the middle of a game.
+    fenster.mnu_neu->trigger();
+    Stellung::aufstellen(fenster.spielfeld(), "......... ..x...o.. ......... ....x.... ...o..... ....x.... ......... ..o...... .........");
+    fenster.brett_zeigen();
+    fenster.mnu_tipp->trigger();
+    const bool beantwortet = QTest::qWaitFor([&] { return fenster.lbl_Meldung->text().startsWith(QStringLiteral("Tipp")); }, 60000);
+    bilder.push_back({QStringLiteral("tipp.png"), beantwortet ? bild(&fenster) : QImage()});
     return bilder;
 }
 
