@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A field click through the window system to the repainted button, offscreen.
+// A field click through the window system to the repainted button, offscreen; also while the
+// analysis for a hint runs.
 #include "pruef_taku.h"
 #include "stellung.h"
 #include "plattform.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+// With state.range(0) set, an analysis for a hint runs when the click comes: the click stops it.
 void BM_feldklick(benchmark::State& state)
 {
     QTemporaryDir ordner;
@@ -35,13 +37,15 @@ void BM_feldklick(benchmark::State& state)
             ++naechstes;
         QPushButton* knopf = fenster.cmd_Feld[static_cast<std::size_t>(naechstes++)];
         const QPoint mitte = knopf->mapTo(&fenster, knopf->rect().center());
+        if (state.range(0))
+            fenster.mnu_tipp->trigger();
         state.ResumeTiming();
 
         QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, {}, mitte);
         QCoreApplication::processEvents(); // the repaint of the button
     }
 }
-BENCHMARK(BM_feldklick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_feldklick)->ArgName("waehrend_tipp")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
