@@ -41,6 +41,14 @@ for werkzeug in weston dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$werkzeug" >/dev/null || fehler "$werkzeug is missing; the test command installs it"
 done
 
+# Under the sanitizers Qt 6.4's Wayland plugin aborts in its own teardown ("wl_proxy_unref:
+# Assertion `proxy->refcount > 0' failed": its event thread and the main thread race over a
+# proxy, mended in later Qt). The optimised build runs this test; the sanitizers' says why not.
+if ldd "$TAKU" 2>/dev/null | grep -q libasan; then
+    echo "SKIPPED: under the sanitizers Qt 6.4's Wayland plugin aborts at its teardown; the optimised build runs this test"
+    exit 77
+fi
+
 # A runtime folder of our own, as Wayland wants it (owned by us, mode 0700): no desktop's
 # compositor or socket is seen, and none is needed. No X server either: Qt must not fall back.
 mkdir -m 0700 "$ARBEIT/laufzeit" "$ARBEIT/spiel"
