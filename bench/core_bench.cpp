@@ -3,6 +3,7 @@
 // How fast a placement with its capture sweep, a dice move, and the two looks at what the
 // player built are.
 #include "ausspielen.h"
+#include "schlicht.h"
 #include "spielfeld.h"
 #include "stellung.h"
 #include "verbindung.h"
@@ -79,18 +80,35 @@ void BM_nicht_mehr_gewinnbar(benchmark::State& state)
 }
 BENCHMARK(BM_nicht_mehr_gewinnbar);
 
-// One playout from the empty board under the reference rule; playouts per second per core.
+// One playout from the empty board under the reference rule; playouts per second per core, and
+// on two threads at once. Each thread plays its own numbered games.
 void BM_ausspielen(benchmark::State& state)
 {
     const Bitstellung leer = Bitstellung::von(Spielfeld());
-    std::uint64_t saat = 0;
+    std::uint64_t saat = static_cast<std::uint64_t>(state.thread_index()) << 32;
     int gewonnen = 0;
     for (auto _ : state)
         gewonnen += ausspielen(leer, saat++);
+    state.counters["gewonnen"] = benchmark::Counter(static_cast<double>(gewonnen) / static_cast<double>(state.iterations()), benchmark::Counter::kAvgThreads);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ausspielen)->Threads(1)->Threads(2)->UseRealTime();
+
+// The same games, played as plainly as they can be: a byte per field and a queue-based search
+// for every look at the board. The ratio of the two is what the bits buy.
+void BM_ausspielen_schlicht(benchmark::State& state)
+{
+    const test::schlicht::Brett leer = test::schlicht::von(Spielfeld());
+    std::uint64_t saat = 0;
+    int gewonnen = 0;
+    for (auto _ : state) {
+        Ausspielzufall zufall(saat++);
+        gewonnen += test::schlicht::ausspielen(leer, zufall);
+    }
     state.counters["gewonnen"] = static_cast<double>(gewonnen) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ausspielen);
+BENCHMARK(BM_ausspielen_schlicht);
 
 // The hint from the empty board and from a game under way, at the menu's budget, on 1 and 2 threads.
 void BM_tipp(benchmark::State& state, std::string_view brett)

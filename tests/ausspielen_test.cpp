@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reference rule and the playouts behind the chance to win.
 #include "ausspielen.h"
+#include "schlicht.h"
 #include "stellung.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <string>
 #include <random>
 #include <set>
@@ -17,65 +17,10 @@ namespace {
 
 using bits::Brett;
 
-// The rule as plainly as it can be said: a 0-1 search per side over a byte per field.
 std::set<int> regel_schlicht(const Spielfeld& feld)
 {
-    constexpr int weit = 1000;
-    auto kosten = [&](int n) { return feld.zustand(n) == Feldzustand::spieler ? 0 : feld.zustand(n) == Feldzustand::frei ? 1 : weit; };
-    auto von_seite = [&](auto auf_seite) {
-        std::array<int, feld_anzahl> d;
-        d.fill(weit);
-        std::deque<int> offen;
-        for (int n = 0; n < feld_anzahl; ++n)
-            if (auf_seite(n) && kosten(n) < weit) {
-                d[static_cast<std::size_t>(n)] = kosten(n);
-                kosten(n) == 0 ? offen.push_front(n) : offen.push_back(n);
-            }
-        while (!offen.empty()) {
-            const int n = offen.front();
-            offen.pop_front();
-            const int z = n / seitenlaenge, s = n % seitenlaenge;
-            for (const int m : {z > 0 ? n - 9 : -1, z < 8 ? n + 9 : -1, s > 0 ? n - 1 : -1, s < 8 ? n + 1 : -1}) {
-                if (m < 0 || kosten(m) >= weit)
-                    continue;
-                const int neu = d[static_cast<std::size_t>(n)] + kosten(m);
-                if (neu < d[static_cast<std::size_t>(m)]) {
-                    d[static_cast<std::size_t>(m)] = neu;
-                    kosten(m) == 0 ? offen.push_front(m) : offen.push_back(m);
-                }
-            }
-        }
-        return d;
-    };
-    struct Ergebnis {
-        int kosten = weit;
-        std::set<int> felder;
-    };
-    auto richtung = [&](auto auf_a, auto auf_b) {
-        const auto da = von_seite(auf_a), db = von_seite(auf_b);
-        Ergebnis e;
-        for (int n = 0; n < feld_anzahl; ++n)
-            if (auf_b(n))
-                e.kosten = std::min(e.kosten, da[static_cast<std::size_t>(n)]);
-        for (int n = 0; n < feld_anzahl; ++n)
-            if (e.kosten < weit && kosten(n) == 1 && da[static_cast<std::size_t>(n)] + db[static_cast<std::size_t>(n)] - 1 == e.kosten)
-                e.felder.insert(n);
-        return e;
-    };
-    const Ergebnis senkrecht = richtung([](int n) { return n < 9; }, [](int n) { return n >= 72; });
-    const Ergebnis waagerecht = richtung([](int n) { return n % 9 == 0; }, [](int n) { return n % 9 == 8; });
-    if (senkrecht.kosten >= weit && waagerecht.kosten >= weit) {
-        std::set<int> frei;
-        for (int n = 0; n < feld_anzahl; ++n)
-            if (feld.zustand(n) == Feldzustand::frei)
-                frei.insert(n);
-        return frei;
-    }
-    if (senkrecht.kosten != waagerecht.kosten)
-        return senkrecht.kosten < waagerecht.kosten ? senkrecht.felder : waagerecht.felder;
-    std::set<int> beide = senkrecht.felder;
-    beide.insert(waagerecht.felder.begin(), waagerecht.felder.end());
-    return beide;
+    const test::schlicht::Felder felder = test::schlicht::regel(test::schlicht::von(feld));
+    return {felder.feld.begin(), felder.feld.begin() + felder.anzahl};
 }
 
 std::set<int> als_menge(Brett b)
@@ -140,6 +85,39 @@ TEST(AusspielenTest, TheChanceDependsOnlyOnThePositionAndThePlayoutsNumbers)
     // From the empty board the rule wins a fair share, as measured over many games.
     EXPECT_GT(a.anteil, 0.25);
     EXPECT_LT(a.anteil, 0.65);
+}
+
+// The plain playout's draws taken from a generator of its own, so the two agree only as far
+// as their rules do.
+struct EigenerZufall {
+    std::mt19937_64 quelle{2026};
+    int unter(int n) { return std::uniform_int_distribution<int>(0, n - 1)(quelle); }
+    double gleichverteilt() { return std::uniform_real_distribution<double>(0, 1)(quelle); }
+};
+
+TEST(AusspielenTest, PlaysTheGamesAPlainPlayoutPlaysAndAgreesWithItsEstimate)
+{
+    Spielfeld feld;
+    test::Stellung::aufstellen(feld, "......... ..x...o.. ..xo..... ...xx.... ...o..... ....x.o.. ......... ..o...... .........");
+    const Bitstellung stellung = Bitstellung::von(feld);
+    const test::schlicht::Brett brett = test::schlicht::von(feld);
+
+    // Drawing the same numbers, every playout ends alike.
+    for (std::uint64_t saat = 0; saat < 500; ++saat) {
+        Ausspielzufall zufall(saat);
+        ASSERT_EQ(ausspielen(stellung, saat), test::schlicht::ausspielen(brett, zufall)) << "playout " << saat;
+    }
+    // Drawing from another generator, the chance agrees within four standard errors.
+    constexpr int anzahl = 4000;
+    const Gewinnchance schnell = gewinnchance(stellung, anzahl);
+    EigenerZufall zufall;
+    int gewonnen = 0;
+    for (int i = 0; i < anzahl; ++i)
+        gewonnen += test::schlicht::ausspielen(brett, zufall);
+    const double p = static_cast<double>(gewonnen) / anzahl;
+    EXPECT_NEAR(schnell.anteil, p, 4 * std::hypot(schnell.standardfehler, std::sqrt(p * (1 - p) / anzahl)));
+    EXPECT_GT(p, 0.1);
+    EXPECT_LT(p, 0.9);
 }
 
 TEST(TippTest, NamesTheFieldThatWinsAndItsChanceTheSameOnAnyNumberOfThreads)

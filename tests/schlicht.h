@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game and the reference rule as plainly as they can be said: a byte per field and a queue
+// per search. The fast playouts are checked against this, and measured against it.
+#pragma once
+
+#include "spielfeld.h"
+#include "wuerfel.h"
+
+#include <array>
+#include <cstdint>
+
+namespace taku::test::schlicht {
+
+enum Stein : std::uint8_t { frei, eigen, wuerfel };
+using Brett = std::array<std::uint8_t, feld_anzahl>;
+
+Brett von(const Spielfeld& feld);
+
+struct Felder {
+    std::array<std::uint8_t, feld_anzahl> feld{}; // ascending
+    int anzahl = 0;
+};
+// The free fields the reference rule chooses among.
+Felder regel(const Brett& brett);
+
+// The player's stone on a free field, then every dice stone with only the player's stones
+// beside it becomes the player's.
+void setzen(Brett& brett, int n);
+bool verbunden(const Brett& brett);
+// No chain can be made any more over the fields not held by two dice stones side by side.
+bool aussichtslos(const Brett& brett);
+
+// One playout under the reference rule, drawing as the fast one draws: zufall.unter(n) picks
+// among the rule's fields in ascending order, zufall.gleichverteilt() throws each die.
+template <typename Zufall>
+bool ausspielen(Brett brett, Zufall& zufall)
+{
+    if (verbunden(brett))
+        return true;
+    if (aussichtslos(brett))
+        return false;
+    for (int zug = 0; zug < 200; ++zug) {
+        const Felder felder = regel(brett);
+        if (felder.anzahl == 0)
+            return false;
+        setzen(brett, felder.feld[static_cast<std::size_t>(zufall.unter(felder.anzahl))]);
+        if (verbunden(brett))
+            return true;
+        // Three throws of all three dice; each names a field by its pair: 1-2, 2-3, 3-1.
+        for (std::size_t paar = 0; paar < 3; ++paar) {
+            std::array<int, 3> augen{};
+            for (std::size_t d = 0; d < 3; ++d)
+                augen[d] = wuerfel_tabelle[d][static_cast<std::size_t>(zufall.gleichverteilt() * 6)];
+            brett[static_cast<std::size_t>(9 * augen[paar] - augen[(paar + 1) % 3])] = wuerfel;
+        }
+        if (aussichtslos(brett))
+            return false;
+    }
+    return false;
+}
+
+} // namespace taku::test::schlicht
