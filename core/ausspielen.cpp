@@ -19,78 +19,94 @@ namespace {
 
 constexpr int unerreichbar = std::numeric_limits<int>::max();
 
-// The cost of the cheapest way in from a side to every field, own stones costing 0, free fields
-// 1, dice stones impassable: genau[k] holds the fields whose cost is exactly k.
-struct Kosten {
-    std::array<Brett, feld_anzahl + 1> genau{};
-    int schichten = 0;
+// The cheapest ways in from a side, layer by layer: own stones cost 0, free fields 1, dice stones
+// are impassable, and genau[k] holds the fields whose cost is exactly k. Only as many layers are
+// made as are asked for.
+class Suche {
+public:
+    Suche(Brett spieler, Brett frei, Brett seite) : spieler_(spieler), frei_(frei), seite_(seite), am_rand_eigener_(nachbarn(spieler))
+    {
+        erreicht_ = flut(spieler, spieler & seite);
+        genau[0] = erreicht_;
+    }
+
+    // The next layer; false when nothing more can be reached.
+    bool weiter()
+    {
+        // Free fields entered at the next cost: beside the last layer (what lies beside an
+        // earlier one is in already), or on the side itself at cost 1.
+        const Brett rand = (nachbarn(genau[letzte_]) | (letzte_ == 0 ? seite_ : 0)) & frei_ & ~erreicht_;
+        if (!rand)
+            return false;
+        // Own stones joined to them cost no more; most layers touch none, and the test for that
+        // is cheaper than their neighbours.
+        Brett neu = rand;
+        if (rand & am_rand_eigener_)
+            if (const Brett eigene = nachbarn(rand) & spieler_ & ~erreicht_)
+                neu |= flut(spieler_ & ~erreicht_, eigene);
+        genau[++letzte_] = neu;
+        erreicht_ |= neu;
+        return true;
+    }
+
+    int letzte() const { return letzte_; }
+
+    // Not initialised: only layers 0 to letzte() are ever read.
+    std::array<Brett, feld_anzahl + 1> genau;
+
+private:
+    Brett spieler_, frei_, seite_;
+    Brett am_rand_eigener_; // the fields beside an own stone
+    Brett erreicht_;
+    int letzte_ = 0;
 };
 
-Kosten kosten_von(Brett spieler, Brett frei, Brett seite)
+// The free fields lying on a chain of cost kosten from the side vorwaerts started from to ziel:
+// their cost from one side and from the other, themselves counted in both, add up to kosten + 1.
+Brett auf_kette(const Suche& vorwaerts, Brett spieler, Brett frei, Brett ziel, int kosten)
 {
-    Kosten k;
-    Brett erreicht = flut(spieler, spieler & seite);
-    k.genau[0] = erreicht;
-    k.schichten = 1;
-    for (int c = 1; c <= feld_anzahl; ++c) {
-        // Free fields entered at cost c: beside what cost less, or on the side itself at cost 1.
-        const Brett rand = (nachbarn(erreicht) | (c == 1 ? seite : 0)) & frei & ~erreicht;
-        if (!rand)
-            break;
-        // Own stones joined to them cost no more.
-        const Brett neu = rand | flut(spieler & ~erreicht, nachbarn(rand) & spieler);
-        k.genau[static_cast<std::size_t>(c)] = neu;
-        erreicht |= neu;
-        k.schichten = c + 1;
+    Suche rueckwaerts(spieler, frei, ziel);
+    while (rueckwaerts.letzte() < kosten && rueckwaerts.weiter()) {
     }
-    return k;
+    Brett felder = 0;
+    for (int c = 1; c <= kosten; ++c)
+        felder |= vorwaerts.genau[static_cast<std::size_t>(c)] & rueckwaerts.genau[static_cast<std::size_t>(kosten + 1 - c)];
+    return felder & frei;
 }
 
-// The free fields on a cheapest chain from seite_a to seite_b, and its cost.
-struct Richtung {
-    int kosten = unerreichbar;
+struct Wahl {
     Brett felder = 0;
+    int kosten = unerreichbar; // of the cheapest chain either way
 };
 
-Richtung richtung(Brett spieler, Brett frei, Brett seite_a, Brett seite_b)
+Wahl waehlen(const Bitstellung& stellung)
 {
-    const Kosten a = kosten_von(spieler, frei, seite_a);
-    Richtung r;
-    for (int c = 0; c < a.schichten; ++c)
-        if (a.genau[static_cast<std::size_t>(c)] & seite_b) {
-            r.kosten = c;
-            break;
+    const Brett frei = alle_felder & ~stellung.spieler & ~stellung.wuerfel;
+    // Both ways in step, layer by layer, until one of them arrives: the other can only tie.
+    Suche senkrecht(stellung.spieler, frei, oben), waagerecht(stellung.spieler, frei, links);
+    bool s_weiter = true, w_weiter = true;
+    for (int c = 0;; ++c) {
+        const bool s_da = s_weiter && (senkrecht.genau[static_cast<std::size_t>(c)] & unten);
+        const bool w_da = w_weiter && (waagerecht.genau[static_cast<std::size_t>(c)] & rechts);
+        if (s_da || w_da) {
+            Wahl w{0, c};
+            if (s_da)
+                w.felder |= auf_kette(senkrecht, stellung.spieler, frei, unten, c);
+            if (w_da)
+                w.felder |= auf_kette(waagerecht, stellung.spieler, frei, rechts, c);
+            return w;
         }
-    if (r.kosten == unerreichbar)
-        return r;
-    // A free field lies on such a chain when its cost from one side and from the other, itself
-    // counted in both, add up to the chain's cost plus one.
-    const Kosten b = kosten_von(spieler, frei, seite_b);
-    for (int c = 1; c <= r.kosten; ++c)
-        if (const int rest = r.kosten + 1 - c; rest < b.schichten)
-            r.felder |= a.genau[static_cast<std::size_t>(c)] & b.genau[static_cast<std::size_t>(rest)] & frei;
-    return r;
+        s_weiter = s_weiter && senkrecht.weiter();
+        w_weiter = w_weiter && waagerecht.weiter();
+        if (!s_weiter && !w_weiter)
+            return {frei, unerreichbar};
+    }
 }
 
 int anzahl(Brett b) { return std::popcount(static_cast<std::uint64_t>(b)) + std::popcount(static_cast<std::uint64_t>(b >> 64)); }
 
-} // namespace
-
-Brett referenzfelder(const Bitstellung& stellung)
+int ziehen(Brett felder, Ausspielzufall& zufall)
 {
-    const Brett frei = alle_felder & ~stellung.spieler & ~stellung.wuerfel;
-    const Richtung senkrecht = richtung(stellung.spieler, frei, oben, unten);
-    const Richtung waagerecht = richtung(stellung.spieler, frei, links, rechts);
-    if (senkrecht.kosten == unerreichbar && waagerecht.kosten == unerreichbar)
-        return frei;
-    if (senkrecht.kosten != waagerecht.kosten)
-        return senkrecht.kosten < waagerecht.kosten ? senkrecht.felder : waagerecht.felder;
-    return senkrecht.felder | waagerecht.felder;
-}
-
-int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall)
-{
-    Brett felder = referenzfelder(stellung);
     if (!felder)
         return -1;
     for (int i = zufall.unter(anzahl(felder)); i > 0; --i)
@@ -98,24 +114,38 @@ int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall)
     return niedrigstes_feld(felder);
 }
 
+} // namespace
+
+Brett referenzfelder(const Bitstellung& stellung) { return waehlen(stellung).felder; }
+
+int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall) { return ziehen(referenzfelder(stellung), zufall); }
+
 namespace {
 
 // The game from a placement on, zuege player moves at most in all: won at a connection, lost
-// when it can no longer be won or the moves run out.
+// when it can no longer be won or the moves run out. The rule's search answers most of the
+// looks at the board on the way.
 bool weiterspielen(Bitstellung& stellung, int feld, Ausspielzufall& zufall, int zuege)
 {
+    int kosten = 0; // of the cheapest chain before the placement; 0: not known
     for (int zug = 0; zug < zuege; ++zug) {
-        if (zug > 0)
-            feld = referenzzug(stellung, zufall);
+        if (zug > 0) {
+            const Wahl wahl = waehlen(stellung);
+            // Some chain is open, so the game can still be won; only with none is it worth asking.
+            if (wahl.kosten == unerreichbar && aussichtslos(stellung.wuerfel))
+                return false;
+            kosten = wahl.kosten;
+            feld = ziehen(wahl.felder, zufall);
+        }
         if (feld < 0)
             return false;
+        const Brett wuerfel_vorher = stellung.wuerfel;
         stellung.setzen(feld);
-        if (verbunden(stellung.spieler))
+        // One stone takes at most one off a chain's cost; only a capture can do more.
+        if ((kosten <= 1 || stellung.wuerfel != wuerfel_vorher) && verbunden(stellung.spieler))
             return true;
         Dreiertabelle<std::int16_t> letzter_wurf;
         stellung.wuerfel_setzen(ziele_werfen([&zufall] { return zufall.gleichverteilt(); }, letzter_wurf));
-        if (aussichtslos(stellung.wuerfel))
-            return false;
     }
     return false;
 }
