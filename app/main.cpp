@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the application with Qt's texts in German, the main window, whose statistics file
-// lives in the current directory, and the signals that end a session through the event loop.
+// Start-up: the application in the player's language (German unless English is preferred),
+// the main window, whose statistics file lives in the current directory, and the signals that
+// end a session through the event loop.
 #include "frm_taku.h"
 #include "uebersetzung.h"
 
@@ -55,7 +56,7 @@ void beenden_bei_signal(taku::frm_TAKU& fenster)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    taku::qt_texte_deutsch(app);
+    taku::sprache_einrichten(app);
     taku::frm_TAKU fenster;
     beenden_bei_signal(fenster);
     fenster.show();

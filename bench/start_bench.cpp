@@ -37,8 +37,8 @@ int main(int argc, char* argv[])
     ErsterPaint beobachter;
     std::unique_ptr<QWidget> fenster;
     if (taku) {
-        // As the program starts: Qt's own texts in German first.
-        taku::qt_texte_deutsch(app);
+        // As the program starts: the texts in the player's language first.
+        taku::sprache_einrichten(app);
         auto haupt = std::make_unique<taku::test::PruefTAKU>(QDir::currentPath());
         haupt->oberflaeche().installEventFilter(&beobachter);
         fenster = std::move(haupt);

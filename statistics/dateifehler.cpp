@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dateifehler.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace taku {
@@ -19,51 +21,77 @@ Fehlerbild fehlerbild(Dateifehler fehler)
     switch (fehler) {
     case Dateifehler::keiner: return {"", "", ""};
     case Dateifehler::kein_platz:
-        return {"kein Speicherplatz mehr", "Für %1 ist kein Speicherplatz mehr frei.", "Bitte Platz schaffen."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "kein Speicherplatz mehr"),
+                QT_TRANSLATE_NOOP("Dateifehler", "Für %1 ist kein Speicherplatz mehr frei."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte Platz schaffen.")};
     case Dateifehler::keine_berechtigung:
-        return {"keine Berechtigung", "Keine Berechtigung für %1.", "Bitte die Zugriffsrechte prüfen."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "keine Berechtigung"),
+                QT_TRANSLATE_NOOP("Dateifehler", "Keine Berechtigung für %1."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Zugriffsrechte prüfen.")};
     case Dateifehler::verknuepfung_verweigert:
-        return {"Zugriff über eine Verknüpfung verweigert", "%1 ist eine Verknüpfung, über die das System den Zugriff verweigert.",
-                "Bitte die Verknüpfung entfernen oder die Rechte ihres Ziels prüfen."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "Zugriff über eine Verknüpfung verweigert"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 ist eine Verknüpfung, über die das System den Zugriff verweigert."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Verknüpfung entfernen oder die Rechte ihres Ziels prüfen.")};
     case Dateifehler::fremde_verknuepfung:
-        return {"Verknüpfung eines anderen Benutzers", "%1 ist eine Verknüpfung, die einem anderen Benutzer gehört; TAKU folgt ihr nicht.",
-                "Bitte die Verknüpfung entfernen."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "Verknüpfung eines anderen Benutzers"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 ist eine Verknüpfung, die einem anderen Benutzer gehört; TAKU folgt ihr nicht."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Verknüpfung entfernen.")};
     case Dateifehler::schreibgeschuetzt:
-        return {"schreibgeschützter Datenträger", "%1 liegt auf einem schreibgeschützten Datenträger.",
-                "Bitte TAKU in einem beschreibbaren Ordner starten."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "schreibgeschützter Datenträger"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 liegt auf einem schreibgeschützten Datenträger."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte TAKU in einem beschreibbaren Ordner starten.")};
     case Dateifehler::ordner_fehlt:
-        return {"Ordner nicht gefunden", "Der Ordner für %1 fehlt.", "Bitte den Ordner anlegen oder TAKU in einem anderen Ordner starten."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "Ordner nicht gefunden"),
+                QT_TRANSLATE_NOOP("Dateifehler", "Der Ordner für %1 fehlt."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte den Ordner anlegen oder TAKU in einem anderen Ordner starten.")};
     case Dateifehler::lesefehler:
-        return {"Lesefehler", "%1 kann wegen eines Lesefehlers nicht gelesen werden.", "Bitte den Datenträger prüfen."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "Lesefehler"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 kann wegen eines Lesefehlers nicht gelesen werden."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte den Datenträger prüfen.")};
     case Dateifehler::schreibfehler:
-        return {"Schreibfehler", "%1 kann wegen eines Schreibfehlers nicht geschrieben werden.", "Bitte den Datenträger prüfen."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "Schreibfehler"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 kann wegen eines Schreibfehlers nicht geschrieben werden."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte den Datenträger prüfen.")};
     case Dateifehler::keine_normale_datei:
-        return {"keine normale Datei", "%1 ist keine normale Datei.", "Bitte entfernen oder umbenennen."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "keine normale Datei"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 ist keine normale Datei."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte entfernen oder umbenennen.")};
     case Dateifehler::gesperrt:
-        return {"gerade von einem anderen TAKU gesperrt", "%1 ist gerade von einem anderen TAKU gesperrt.",
-                "Sollte es hängen, bitte jenes TAKU beenden."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "gerade von einem anderen TAKU gesperrt"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 ist gerade von einem anderen TAKU gesperrt."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Sollte es hängen, bitte jenes TAKU beenden.")};
     case Dateifehler::sperren_unmoeglich:
-        return {"keine Sperre möglich", "Für %1 kann das Dateisystem keine Sperre setzen.", "Bitte TAKU in einem anderen Ordner starten."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "keine Sperre möglich"),
+                QT_TRANSLATE_NOOP("Dateifehler", "Für %1 kann das Dateisystem keine Sperre setzen."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte TAKU in einem anderen Ordner starten.")};
     case Dateifehler::veraendert:
-        return {"von außen verändert", "%1 wurde während des Speicherns von außen verändert.", "Bitte erneut versuchen."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "von außen verändert"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 wurde während des Speicherns von außen verändert."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte erneut versuchen.")};
     case Dateifehler::name_zu_lang:
-        return {"Name zu lang", "%1 hat einen zu langen Namen.", "Bitte einen kürzeren Namen wählen."};
+        return {QT_TRANSLATE_NOOP("Dateifehler", "Name zu lang"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 hat einen zu langen Namen."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte einen kürzeren Namen wählen.")};
     }
     return {"", "", ""};
 }
 
 } // namespace
 
-QString fehlertext(Dateifehler fehler) { return QString::fromUtf8(fehlerbild(fehler).kurz); }
+QString fehlertext(Dateifehler fehler) { return QCoreApplication::translate("Dateifehler", fehlerbild(fehler).kurz); }
 
 QString befund(Dateifehler fehler, const QString& datei)
 {
     const Fehlerbild bild = fehlerbild(fehler);
-    QString satz = QString::fromUtf8(bild.satz).arg(datei);
+    QString satz = QCoreApplication::translate("Dateifehler", bild.satz).arg(datei);
     if (!satz.isEmpty())
         satz[0] = satz[0].toUpper();
-    return satz + QLatin1Char(' ') + QString::fromUtf8(bild.rat);
+    return satz + QLatin1Char(' ') + QCoreApplication::translate("Dateifehler", bild.rat);
 }
+
+QString phrase_statistikdatei(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "die Statistikdatei %1").arg(pfad); }
+QString phrase_sperrdatei(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "die Sperrdatei %1").arg(pfad); }
+QString phrase_ordner(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "Ordner %1").arg(pfad); }
 
 Dateifehler aus_errno(int fehler, Dateifehler sonst)
 {

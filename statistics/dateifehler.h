@@ -31,6 +31,12 @@ QString fehlertext(Dateifehler fehler);
 // "Ordner /home/anna"), what is wrong with it and what the player can do.
 QString befund(Dateifehler fehler, const QString& datei);
 
+// The phrases befund names a file with: "die Statistikdatei /home/anna/TAKU_.dat", "die
+// Sperrdatei ...", "Ordner /home/anna", in the player's language.
+QString phrase_statistikdatei(const QString& pfad);
+QString phrase_sperrdatei(const QString& pfad);
+QString phrase_ordner(const QString& pfad);
+
 // What a system call's errno means to the player; sonst where it means nothing in particular.
 Dateifehler aus_errno(int fehler, Dateifehler sonst);
 

@@ -24,7 +24,7 @@ Dateisperre::Dateisperre(const Dateiort& ort, std::chrono::milliseconds grenze, 
         gewartet = gewartet || dauer < grenze;
         if (dauer >= grenze || !warten.weiter(dauer)) {
             fehler_ = Dateifehler::gesperrt;
-            datei_ = QStringLiteral("die Statistikdatei ") + ort_.anzeige();
+            datei_ = phrase_statistikdatei(ort_.anzeige());
             break;
         }
     }
@@ -43,7 +43,7 @@ Dateisperre::Versuch Dateisperre::versuchen()
 {
     const int ordner = ort_.ordner();
     const char* name = sperrname_.c_str();
-    const QString sperrdatei = QStringLiteral("die Sperrdatei ") + ort_.anzeige(sperrname_);
+    const QString sperrdatei = phrase_sperrdatei(ort_.anzeige(sperrname_));
     // Checked before the open and again after it, on every try: a FIFO or device swapped in
     // meanwhile is never waited on, a link never followed.
     const std::optional<struct stat> vorher = jetzt(ordner, sperrname_);

@@ -37,7 +37,7 @@ std::string kopie_vorsilbe(const std::string& name) { return name + ".neu-"; }
 
 QString ordner_phrase_von(const QString& anzeige_ordner)
 {
-    return QStringLiteral("Ordner ") + (anzeige_ordner.isEmpty() ? QDir::currentPath() : anzeige_ordner);
+    return phrase_ordner(anzeige_ordner.isEmpty() ? QDir::currentPath() : anzeige_ordner);
 }
 
 QString ordner_von(const QString& pfad)
@@ -228,7 +228,7 @@ QString Dateiort::anzeige(const std::string& name) const
 Fund datei_finden(const QString& pfad)
 {
     Fund fund;
-    fund.datei = QStringLiteral("die Statistikdatei ") + pfad;
+    fund.datei = phrase_statistikdatei(pfad);
     const QByteArray name = QFile::encodeName(pfad);
     auto fehlschlag = [&fund](Dateifehler fehler, bool beim_lesen) {
         fund.fehler = fehler;
@@ -273,7 +273,7 @@ Fund datei_finden(const QString& pfad)
         if (fehler != Dateifehler::keiner)
             return fehlschlag(fehler, true);
         if (ort) {
-            fund.datei = QStringLiteral("die Statistikdatei ") + ort->anzeige();
+            fund.datei = phrase_statistikdatei(ort->anzeige());
             fund.ort = std::move(*ort);
             return fund;
         }

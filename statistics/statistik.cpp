@@ -4,6 +4,7 @@
 
 #include "dateisperre.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace taku {
@@ -29,28 +30,36 @@ QString betroffen(Dateifehler fehler, const Fund& fund)
 
 } // namespace
 
+namespace {
+
+QString text(const char* quelle) { return QCoreApplication::translate("Speicherergebnis", quelle); }
+
+} // namespace
+
 QString Speicherergebnis::ursache() const
 {
     if (*this)
         return {};
-    const QString vorgang_text = vorgang == Vorgang::loeschen ? QStringLiteral("Die Statistik konnte nicht gelöscht werden.")
-                                 : vorgang == Vorgang::lesen
-                                     ? QStringLiteral("Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist.")
-                                     : QStringLiteral("Die Statistik konnte nicht gespeichert werden.");
-    return vorgang_text + QLatin1Char(' ') + befund(fehler, datei);
+    const char* vorgang_text = QT_TRANSLATE_NOOP("Speicherergebnis", "Die Statistik konnte nicht gespeichert werden.");
+    if (vorgang == Vorgang::loeschen)
+        vorgang_text = QT_TRANSLATE_NOOP("Speicherergebnis", "Die Statistik konnte nicht gelöscht werden.");
+    else if (vorgang == Vorgang::lesen)
+        vorgang_text = QT_TRANSLATE_NOOP("Speicherergebnis", "Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist.");
+    return text(vorgang_text) + QLatin1Char(' ') + befund(fehler, datei);
 }
 
 QString Speicherergebnis::warnung() const
 {
     QStringList teile;
     if (!aufbewahrt.isEmpty())
-        teile << QStringLiteral("Die Statistikdatei enthielt keine lesbare Statistik. Sie ist unverändert als %1 aufbewahrt; "
-                                "die Statistik beginnt neu.")
+        teile << text(QT_TRANSLATE_NOOP("Speicherergebnis", "Die Statistikdatei enthielt keine lesbare Statistik. Sie ist unverändert "
+                                                            "als %1 aufbewahrt; die Statistik beginnt neu."))
                      .arg(aufbewahrt);
     if (!*this)
         teile << ursache();
     if (vorgemerkt)
-        teile << QStringLiteral("Nicht gespeicherte Ergebnisse bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.");
+        teile << text(QT_TRANSLATE_NOOP("Speicherergebnis", "Nicht gespeicherte Ergebnisse bleiben vorgemerkt und werden beim nächsten "
+                                                            "Speichern nachgetragen."));
     return teile.join(QLatin1Char(' '));
 }
 
@@ -118,7 +127,7 @@ Speicherergebnis Statistik::transaktion()
 {
     // Started by an event while this one waits for the lock: the change is noted and goes with it.
     if (in_transaktion_)
-        return fehlgeschlagen(Dateifehler::gesperrt, Vorgang::speichern, QStringLiteral("die Statistikdatei ") + dateipfad());
+        return fehlgeschlagen(Dateifehler::gesperrt, Vorgang::speichern, phrase_statistikdatei(dateipfad()));
     in_transaktion_ = true;
     Speicherergebnis ergebnis;
     for (int versuch = 0; versuch < 10; ++versuch) {

@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
 {
     taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
-    taku::qt_texte_deutsch(app);
+    taku::sprache_einrichten(app);
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     bool gut = true;
     for (const taku::test::Fensterbild& fenster : taku::test::fensterbilder())

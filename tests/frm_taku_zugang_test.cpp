@@ -177,7 +177,7 @@ TEST_F(FrmTakuTest, ScreenReaders_ReadBothPagesLineByLineInDialogs)
 {
     struct Fall {
         QAction* menue;
-        const QStringList& zeilen;
+        QStringList zeilen;
     };
     const Fall faelle[] = {{fenster->mnu_Regeln, regeln_zeilen()}, {fenster->mnu_TovakWuerfel, tvk_zeilen()}};
     for (const Fall& f : faelle) {

@@ -22,7 +22,7 @@ namespace {
 
 struct Seite {
     const char* name;
-    const QStringList& zeilen;
+    QStringList zeilen;
     std::map<int, QString> feste_texte; // line number (from 1) -> text as the page must print it
     int anzahl;
 };
@@ -70,11 +70,11 @@ TEST(InfoseiteTest, Pages_HoldTheirLinesInOrder)
     EXPECT_EQ(tvk_zeilen()[1].size(), 79);
 
     // Our own lines keep the page's form; the dice page repeats those of the rules.
-    const QStringList& r = regeln_zeilen();
+    const QStringList r = regeln_zeilen();
     EXPECT_TRUE(r[21].startsWith("Sollte es jemanden gelingen, so bitte ich ihn, mir diesen an "));
     EXPECT_TRUE(r[21].endsWith("@example.org zu"));
     EXPECT_TRUE(r[26].startsWith("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf www.example.org"));
-    const QStringList& t = tvk_zeilen();
+    const QStringList t = tvk_zeilen();
     EXPECT_EQ(t[18], r[26]);
     EXPECT_EQ(t.mid(22, 3), r.mid(30, 3));
     EXPECT_EQ(t[26], r[34]);
@@ -110,7 +110,7 @@ TEST_F(InfoseiteFensterTest, Menu_ShowsEachPageModallyAndEveryPaintPrintsTheWhol
         QString titel;
         QSize groesse;
         QColor hintergrund;
-        const QStringList& zeilen;
+        QStringList zeilen;
     };
     const Fall faelle[] = {
         {haupt->mnu_Regeln, "Regeln", {447, 473}, {255, 255, 128}, regeln_zeilen()},

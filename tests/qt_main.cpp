@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // main for the widget tests: an application on the offscreen platform unless told otherwise,
-// with Qt's texts in German as the program has them.
+// with the texts in the language the environment asks for, as the program has them.
 #include "plattform.h"
 #include "uebersetzung.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
 {
     taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
-    taku::qt_texte_deutsch(app);
+    taku::sprache_einrichten(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 
 #include "zugang.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace taku {
@@ -46,14 +47,14 @@ void Ansage::verstummen()
 
 QString wuerfel_ansage(const Wuerfelergebnis& ergebnis)
 {
-    QString text = QStringLiteral("Würfel: ") + aufzaehlung(ergebnis.ziele.werte);
+    QString text = QCoreApplication::translate("Ansage", "Würfel: %1").arg(aufzaehlung(ergebnis.ziele.werte));
     if (ergebnis.geschlagen.size() == 1)
-        text += QStringLiteral("; Stein auf %1 geschlagen").arg(ergebnis.geschlagen[0]);
+        text += QStringLiteral("; ") + QCoreApplication::translate("Ansage", "Stein auf %1 geschlagen").arg(ergebnis.geschlagen[0]);
     else if (!ergebnis.geschlagen.empty())
-        text += QStringLiteral("; Steine auf %1 geschlagen").arg(aufzaehlung(ergebnis.geschlagen));
+        text += QStringLiteral("; ") + QCoreApplication::translate("Ansage", "Steine auf %1 geschlagen").arg(aufzaehlung(ergebnis.geschlagen));
     return text;
 }
 
-QString fang_ansage(const Feldliste& gefangen) { return QStringLiteral("gefangen: ") + aufzaehlung(gefangen); }
+QString fang_ansage(const Feldliste& gefangen) { return QCoreApplication::translate("Ansage", "gefangen: %1").arg(aufzaehlung(gefangen)); }
 
 } // namespace taku

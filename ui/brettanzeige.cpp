@@ -7,6 +7,8 @@
 #include "zeichenflaeche.h"
 #include "zeichnungen.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace taku {
@@ -28,15 +30,15 @@ QString beschreibung(Feldzustand zustand, Rahmen rahmen, const QString& tipp_wor
     if (rahmen == Rahmen::tipp)
         return beschreibung(zustand, Rahmen::keiner, {}) + QStringLiteral(", ") + tipp_worte;
     if (rahmen == Rahmen::kette)
-        return QStringLiteral("eigener Stein, Verbindung");
+        return QCoreApplication::translate("Brettanzeige", "eigener Stein, Verbindung");
     if (rahmen == Rahmen::mauer)
-        return QStringLiteral("Würfelstein, Mauer");
+        return QCoreApplication::translate("Brettanzeige", "Würfelstein, Mauer");
     switch (zustand) {
-    case Feldzustand::spieler: return QStringLiteral("eigener Stein");
-    case Feldzustand::wuerfel: return QStringLiteral("Würfelstein");
+    case Feldzustand::spieler: return QCoreApplication::translate("Brettanzeige", "eigener Stein");
+    case Feldzustand::wuerfel: return QCoreApplication::translate("Brettanzeige", "Würfelstein");
     case Feldzustand::frei: break;
     }
-    return QStringLiteral("frei");
+    return QCoreApplication::translate("Brettanzeige", "frei");
 }
 
 bool enthaelt(const Feldliste& felder, int n) { return std::find(felder.begin(), felder.end(), n) != felder.end(); }

@@ -70,16 +70,16 @@ frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWid
     namespace tabelle = aussehen::statistik;
     zugang_einrichten();
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Statistik"));
+    setWindowTitle(tr("Statistik"));
     eigenes_aussehen(this, aussehen::ms_sans_serif(aussehen::grundschrift_punkt, false));
     resize(twips(0, 0, tabelle::breite, tabelle::hoehe).size());
 
     const QFont schrift = aussehen::ms_sans_serif(tabelle::schrift_punkt, false);
     const Qt::Alignment links = Qt::AlignLeft | Qt::AlignTop;
-    const QString spiele[] = {QStringLiteral("gewonnen"), QStringLiteral("verloren"), QStringLiteral("Spiele"), QStringLiteral("Prozent")};
+    const QString spiele[] = {tr("gewonnen"), tr("verloren"), tr("Spiele"), tr("Prozent")};
     for (std::size_t i = 0; i < 4; ++i) {
         lbl_Spiele[i] = beschriftung(this, tabelle::spiele(i), schrift, links, spiele[i]);
-        lbl_Anzahl[i] = beschriftung(this, tabelle::anzahl(i), schrift, links, QStringLiteral("Anzahl"));
+        lbl_Anzahl[i] = beschriftung(this, tabelle::anzahl(i), schrift, links, tr("Anzahl"));
     }
     for (QLabel* l : {lbl_Spiele[0], lbl_Anzahl[0]})
         palettenfarbe_setzen(l, QPalette::WindowText, tabelle::rot);
@@ -92,12 +92,12 @@ frm_Statistik::frm_Statistik(Statistik& statistik, QWidget& hauptfenster) : QWid
     Bild->setGeometry(tabelle::bild);
     Bild->setFocusPolicy(Qt::StrongFocus);
     Bild->paint_handler_setzen([this] { Bild_paint(); });
-    Bild->setAccessibleName(QStringLiteral("Diagramm"));
+    Bild->setAccessibleName(tr("Diagramm"));
 
     // Neither button is the window's default or cancel button: Enter and Escape press neither;
     // Escape closes the window as its close button does.
-    cmd_OK = knopf(this, tabelle::ok, QStringLiteral("OK"), [this] { cmd_OK_Click(); });
-    cmd_loeschen = knopf(this, tabelle::loeschen, QStringLiteral("Löschen"), [this] { cmd_Loeschen_Click(); });
+    cmd_OK = knopf(this, tabelle::ok, tr("OK"), [this] { cmd_OK_Click(); });
+    cmd_loeschen = knopf(this, tabelle::loeschen, tr("Löschen"), [this] { cmd_Loeschen_Click(); });
 
     mit_escape_schliessen(this);
     setTabOrder(Bild, cmd_OK);
@@ -133,7 +133,7 @@ void frm_Statistik::zaehler_anzeigen()
     if (!s.datei_gelesen()) {
         for (QLabel* l : lbl_Anzahl)
             text_setzen(l, QStringLiteral(" ?"));
-        Bild->setAccessibleDescription(QStringLiteral("Statistikdatei nicht lesbar"));
+        Bild->setAccessibleDescription(tr("Statistikdatei nicht lesbar"));
         return;
     }
     text_setzen(lbl_Anzahl[0], anzahl_text(s.gewonnene_partien()));
@@ -141,8 +141,8 @@ void frm_Statistik::zaehler_anzeigen()
     text_setzen(lbl_Anzahl[2], anzahl_text(s.gesamte_partien()));
     text_setzen(lbl_Anzahl[3], prozent_text(prozent_gewonnen(s.gewonnene_partien(), s.gesamte_partien())));
     // The chart in words, for those who cannot see it.
-    Bild->setAccessibleDescription(s.gesamte_partien() == 0 ? QStringLiteral("keine Spiele")
-                                                             : QStringLiteral("gewonnen %1, verloren %2").arg(s.gewonnene_partien()).arg(s.verlorene_partien()));
+    Bild->setAccessibleDescription(s.gesamte_partien() == 0 ? tr("keine Spiele")
+                                                             : tr("gewonnen %1, verloren %2").arg(s.gewonnene_partien()).arg(s.verlorene_partien()));
 }
 
 void frm_Statistik::Bild_paint()
@@ -154,7 +154,7 @@ void frm_Statistik::Bild_paint()
     if (!s.datei_gelesen()) {
         f.loeschen();
         f.position_setzen(aussehen::statistik::nicht_lesbar_x, aussehen::statistik::nicht_lesbar_y);
-        for (const QString& zeile : {QStringLiteral("Statistikdatei"), QStringLiteral("nicht lesbar")}) {
+        for (const QString& zeile : {tr("Statistikdatei"), tr("nicht lesbar")}) {
             f.drucken(zeile);
             f.position_setzen(aussehen::statistik::nicht_lesbar_x, f.position().y());
         }

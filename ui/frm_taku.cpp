@@ -64,27 +64,27 @@ void frm_TAKU::steuerelemente_anlegen()
     const QFont fett = aussehen::ms_sans_serif(haupt::schrift_punkt, true);
     for (int n = 0; n < feld_anzahl; ++n) {
         Farbknopf* knopf = farbknopf(oberflaeche_, haupt::feld(n), haupt::feld_frei, {}, [this, n] { cmd_Feld_Click(n); });
-        knopf->setAccessibleName(QStringLiteral("Feld %1").arg(n));
+        knopf->setAccessibleName(tr("Feld %1").arg(n));
         cmd_Feld[static_cast<std::size_t>(n)] = knopf;
     }
 
     txt_ged_Zahl = textfeld(oberflaeche_, haupt::ged_zahl, fett, haupt::ged_zahl_hintergrund);
-    txt_ged_Zahl->setAccessibleName(QStringLiteral("Gedrückte Zahl"));
-    cmd_wuerfeln = knopf(oberflaeche_, haupt::wuerfeln, QStringLiteral("Würfeln"), [this] { cmd_wuerfeln_Click(); });
+    txt_ged_Zahl->setAccessibleName(tr("Gedrückte Zahl"));
+    cmd_wuerfeln = knopf(oberflaeche_, haupt::wuerfeln, tr("Würfeln"), [this] { cmd_wuerfeln_Click(); });
     for (int k = 0; k < 3; ++k) {
         QLineEdit* wurf = textfeld(oberflaeche_, haupt::wurf(k), fett, haupt::wurf_hintergrund, haupt::wurf_text);
-        wurf->setAccessibleName(QStringLiteral("Wurf %1").arg(k + 1));
+        wurf->setAccessibleName(tr("Wurf %1").arg(k + 1));
         txt_Wurf[static_cast<std::size_t>(k)] = wurf;
     }
 
-    cmd_gewonnen = farbknopf(oberflaeche_, haupt::gewonnen, haupt::gewonnen_hintergrund, QStringLiteral("gewonnen"), [this] { cmd_gewonnen_Click(); });
-    cmd_verloren = farbknopf(oberflaeche_, haupt::verloren, haupt::verloren_hintergrund, QStringLiteral("verloren"), [this] { cmd_verloren_Click(); });
+    cmd_gewonnen = farbknopf(oberflaeche_, haupt::gewonnen, haupt::gewonnen_hintergrund, tr("gewonnen"), [this] { cmd_gewonnen_Click(); });
+    cmd_verloren = farbknopf(oberflaeche_, haupt::verloren, haupt::verloren_hintergrund, tr("verloren"), [this] { cmd_verloren_Click(); });
 
     for (int k = 0; k < 3; ++k) {
         QLabel* wert = beschriftung(oberflaeche_, haupt::wert(k), fett, Qt::AlignCenter);
         wert->setAutoFillBackground(true);
         palettenfarbe_setzen(wert, QPalette::Window, haupt::hintergrund);
-        wert->setAccessibleName(QStringLiteral("Würfel %1").arg(k + 1));
+        wert->setAccessibleName(tr("Würfel %1").arg(k + 1));
         lbl_w[static_cast<std::size_t>(k)] = wert;
     }
 
@@ -105,25 +105,25 @@ void frm_TAKU::steuerelemente_anlegen()
 
 void frm_TAKU::menue_anlegen()
 {
-    QMenu* mnu_Spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
+    QMenu* mnu_Spiel = menuBar()->addMenu(tr("&Spiel"));
     // A drop-down menu is a window of its own and would take the desktop's look.
     eigenes_aussehen(mnu_Spiel, font());
-    mnu_neu = mnu_Spiel->addAction(QStringLiteral("&neu"), this, &frm_TAKU::mnu_neu_Click);
+    mnu_neu = mnu_Spiel->addAction(tr("&neu"), this, &frm_TAKU::mnu_neu_Click);
     mnu_neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnu_tipp = mnu_Spiel->addAction(QStringLiteral("&Tipp"), this, &frm_TAKU::mnu_tipp_Click);
+    mnu_tipp = mnu_Spiel->addAction(tr("&Tipp"), this, &frm_TAKU::mnu_tipp_Click);
     // The desktop games' key for a hint.
     mnu_tipp->setShortcut(QKeySequence(Qt::Key_H));
-    mnu_exit = mnu_Spiel->addAction(QStringLiteral("&Beenden"), this, &frm_TAKU::beenden);
+    mnu_exit = mnu_Spiel->addAction(tr("&Beenden"), this, &frm_TAKU::beenden);
     mnu_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mnu_Regeln = menuBar()->addAction(QStringLiteral("&Regeln"), this, &frm_TAKU::mnu_Regeln_Click);
+    mnu_Regeln = menuBar()->addAction(tr("&Regeln"), this, &frm_TAKU::mnu_Regeln_Click);
     // Help, by the desktop's convention; on the menu bar itself a shortcut is not shown.
     mnu_Regeln->setShortcut(QKeySequence(Qt::Key_F1));
     // The dice from anywhere in the window, so that keyboard play needs no trip through the
     // tab order; the button's text stays as it is.
-    auto* wuerfeln_taste = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
+    auto* wuerfeln_taste = new QShortcut(QKeySequence::fromString(tr("Alt+W", "the key for Würfeln"), QKeySequence::PortableText), this);
     connect(wuerfeln_taste, &QShortcut::activated, cmd_wuerfeln, &QPushButton::animateClick);
-    mnu_Optionen = menuBar()->addAction(QStringLiteral("&Optionen")); // has no entries and does nothing
-    mnu_TovakWuerfel = menuBar()->addAction(QStringLiteral("&Tovak'sche Würfel"), this, &frm_TAKU::mnu_TovakWuerfel_Click);
+    mnu_Optionen = menuBar()->addAction(tr("&Optionen")); // has no entries and does nothing
+    mnu_TovakWuerfel = menuBar()->addAction(tr("&Tovak'sche Würfel"), this, &frm_TAKU::mnu_TovakWuerfel_Click);
 }
 
 void frm_TAKU::Form_Load()
@@ -163,8 +163,8 @@ QString frm_TAKU::brett_zeigen()
 
     // While the dice are to move there is nothing to hint.
     mnu_tipp->setEnabled(spielfeld_.setzen_erlaubt());
-    const QString meldung = !kette.empty()      ? QStringLiteral("Verbindung!")
-                            : lage.aussichtslos ? QStringLiteral("Nicht mehr zu gewinnen")
+    const QString meldung = !kette.empty()      ? tr("Verbindung!")
+                            : lage.aussichtslos ? tr("Nicht mehr zu gewinnen")
                                                 : tipp_text_;
     if (meldung == lbl_Meldung->text())
         return {};
@@ -221,9 +221,9 @@ void frm_TAKU::tipp_zeigen(unsigned nummer, const Tipp& tipp)
     if (nummer != tipp_nummer_)
         return;
     tippsuche_.reset();
-    const QString chance = QStringLiteral("Gewinnchance %1 %").arg(std::lround(tipp.chance.anteil * 100));
-    tipp_text_ = QStringLiteral("Tipp: Feld %1 – %2").arg(tipp.feld).arg(chance);
-    brettanzeige_->tipp_setzen(tipp.feld, QStringLiteral("Tipp, ") + chance);
+    const QString chance = tr("Gewinnchance %1 %").arg(std::lround(tipp.chance.anteil * 100));
+    tipp_text_ = tr("Tipp: Feld %1 – %2").arg(tipp.feld).arg(chance);
+    brettanzeige_->tipp_setzen(tipp.feld, tr("Tipp, %1").arg(chance));
     brett_zeigen();
     // Space then plays it.
     cmd_Feld[static_cast<std::size_t>(tipp.feld)]->setFocus(Qt::OtherFocusReason);
@@ -350,12 +350,12 @@ void frm_TAKU::fragen(const Speicherergebnis& ergebnis)
         warnung_->close();
     ausgang_ = Ausgang::fragt;
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"),
-                                ergebnis.ursache() + QStringLiteral(" Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse."),
+                                ergebnis.ursache() + QLatin1Char(' ') + tr("Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse."),
                                 QMessageBox::NoButton, oberstes_fenster(*this));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* nochmal = box->addButton(QStringLiteral("Erneut versuchen"), QMessageBox::AcceptRole);
-    QPushButton* verwerfen = box->addButton(QStringLiteral("Ohne Speichern beenden"), QMessageBox::DestructiveRole);
-    box->addButton(QStringLiteral("Weiterspielen"), QMessageBox::RejectRole);
+    QPushButton* nochmal = box->addButton(tr("Erneut versuchen"), QMessageBox::AcceptRole);
+    QPushButton* verwerfen = box->addButton(tr("Ohne Speichern beenden"), QMessageBox::DestructiveRole);
+    box->addButton(tr("Weiterspielen"), QMessageBox::RejectRole);
     box->setDefaultButton(nochmal);
     connect(box, &QMessageBox::buttonClicked, this, [this, nochmal, verwerfen](QAbstractButton* knopf) {
         if (knopf == nochmal)
@@ -388,7 +388,8 @@ void frm_TAKU::sitzung_beenden()
         std::cerr << "TAKU: " << ergebnis.warnung().toStdString() << std::endl;
     if (statistik_.vorgemerkt()) {
         const Statistik::Vormerkung& offen = statistik_.offen();
-        std::cerr << "TAKU: nicht gespeichert: " << offen.gewonnen << " gewonnen, " << offen.verloren << " verloren. "
+        std::cerr << "TAKU: "
+                  << tr("nicht gespeichert: %1 gewonnen, %2 verloren.").arg(offen.gewonnen).arg(offen.verloren).toStdString() << ' '
                   << ergebnis.ursache().toStdString() << std::endl;
     }
     alle_schliessen();

@@ -29,6 +29,8 @@ struct Tipp;
 class frm_Statistik;
 
 class frm_TAKU : public QMainWindow {
+    Q_OBJECT
+
 public:
     // The statistics file lives in statistik_ordner, or with none given in the current folder.
     // Tests pass their own dice source.

@@ -8,32 +8,43 @@
 #include "steuerelemente.h"
 #include "zugang.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace taku {
 
 namespace {
 
 constexpr int spalte = 5; // where every printed line starts
 
-// Our own neutral stand-ins where the pages name an address, a book or a person. Plain
-// constants: the line lists may be built during another file's static initialisation.
+// Our own neutral stand-ins where the pages name an address, a book or a person.
 constexpr const char* netzadresse = "www.example.org/tovak";
-constexpr const char* buch_zeile = "\"Das große Buch der Tovak-Würfelspiele\", Beispielverlag, ISBN 978-0-00-000000-0";
-constexpr const char* zweites_buch_zeile = "\"Brettspiele für lange Abende\", Beispielverlag, ISBN 978-0-00-000001-0";
-constexpr const char* gruss_zeile = "Viel Vergnügen wünscht Ihnen Max Mustermann, Tel. 030 23125 000";
+
+QString text(const char* quelle) { return QCoreApplication::translate("Infoseite", quelle); }
+
+// A heading with a note at the right, set off by blanks as the page has it; a translation of
+// another length gets as many blanks more or fewer, so the note stays about where it stood.
+QString kopfzeile(const char* links, int blanks, const char* rechts)
+{
+    const QString uebersetzt = text(links);
+    const auto abstand = std::max<qsizetype>(1, blanks + QString::fromUtf8(links).size() - uebersetzt.size());
+    return uebersetzt + QString(abstand, QLatin1Char(' ')) + text(rechts);
+}
 
 // The closing lines both pages share: where to find more games, the books, the greeting.
 QStringList schluss_zeilen()
 {
     return {
-        QStringLiteral("Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf ") + QString::fromUtf8(netzadresse),
-        QStringLiteral("Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und beinharte"),
-        QStringLiteral("Strategie-Spiele"),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Es gibt über hundert Spiele mit den Tovak'schen Würfeln auf %1")).arg(QLatin1String(netzadresse)),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und beinharte")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Strategie-Spiele")),
         QString(),
-        QStringLiteral("91 Spiele samt Tovak'scher Würfel finden Sie in dem Buch:"),
-        QString::fromUtf8(buch_zeile),
-        QString::fromUtf8(zweites_buch_zeile),
+        text(QT_TRANSLATE_NOOP("Infoseite", "91 Spiele samt Tovak'scher Würfel finden Sie in dem Buch:")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "\"Das große Buch der Tovak-Würfelspiele\", Beispielverlag, ISBN 978-0-00-000000-0")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "\"Brettspiele für lange Abende\", Beispielverlag, ISBN 978-0-00-000001-0")),
         QString(),
-        QString::fromUtf8(gruss_zeile),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Viel Vergnügen wünscht Ihnen Max Mustermann, Tel. 030 23125 000")),
         QString(),
     };
 }
@@ -62,74 +73,72 @@ Infoseite::Infoseite(const QString& titel, const QColor& hintergrund, QSize groe
     text->setFocus();
 }
 
-const QStringList& regeln_zeilen()
+QStringList regeln_zeilen()
 {
-    static const QStringList zeilen = QStringList{
+    return QStringList{
         QString(),
-        QStringLiteral("Spielregeln für das Spiel TAKU") + QString(34, QLatin1Char(' ')) + QStringLiteral("Erfunden: 2.3.2009"),
+        kopfzeile(QT_TRANSLATE_NOOP("Infoseite", "Spielregeln für das Spiel TAKU"), 34, QT_TRANSLATE_NOOP("Infoseite", "Erfunden: 2.3.2009")),
         QString(),
-        QStringLiteral("Das Ziel ist es, mit seinen Steinen zwei gegenüberliegende Seite zu verbinden."),
-        QStringLiteral("Sie kämpfen gegen die Tovak'schen Würfel, die besetzen bis zu drei Felder pro Zug."),
-        QStringLiteral("Durch zweimaliges Würfel wird eine Zahl von 0 bis 80 erzeugt: 9 * 1.Wurf - 2.Wurf"),
-        QStringLiteral("Das wird durch Betätigung der Taste 'Würfeln' dreimal gemacht."),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Das Ziel ist es, mit seinen Steinen zwei gegenüberliegende Seite zu verbinden.")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Sie kämpfen gegen die Tovak'schen Würfel, die besetzen bis zu drei Felder pro Zug.")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Durch zweimaliges Würfel wird eine Zahl von 0 bis 80 erzeugt: 9 * 1.Wurf - 2.Wurf")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Das wird durch Betätigung der Taste 'Würfeln' dreimal gemacht.")),
         QString(),
-        QStringLiteral("Sie können auf beliebige freie Felder setzen, indem Sie auf ein Feld klicken."),
-        QStringLiteral("Sie dürfen nicht auf von den Würfeln schon besetzte Felder setzen."),
-        QStringLiteral("Als Verbindung gelten nur senkrechte und waagerechte Nachbarn, keine diagonalen."),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Sie können auf beliebige freie Felder setzen, indem Sie auf ein Feld klicken.")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Sie dürfen nicht auf von den Würfeln schon besetzte Felder setzen.")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Als Verbindung gelten nur senkrechte und waagerechte Nachbarn, keine diagonalen.")),
         QString(),
-        QStringLiteral("Sie beginnen mit dem Klicken auf ein Feld, danach drücken Sie die Würfel-Taste"),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Sie beginnen mit dem Klicken auf ein Feld, danach drücken Sie die Würfel-Taste")),
         QString(),
-        QStringLiteral("Sie können einen einzelnen Würfelstein fangen, indem Sie auf alle vier Felder"),
-        QStringLiteral("um diesen Stein herum eigene setzen. Dieser geschlagene Stein wird durch einen"),
-        QStringLiteral("eigenen ersetzt."),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Sie können einen einzelnen Würfelstein fangen, indem Sie auf alle vier Felder")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "um diesen Stein herum eigene setzen. Dieser geschlagene Stein wird durch einen")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "eigenen ersetzt.")),
         QString(),
-        QStringLiteral("Wenn Sie gewonnen oder verloren haben, klicken Sie auf den entsprechenden Schalter."),
-        QStringLiteral("Schummeln Sie aber nicht dabei!"),
-        QStringLiteral("Es ist schwierig, einen einfachen Algorithmus für die Gewinnabfrage zu machen,"),
-        QStringLiteral("Sollte es jemanden gelingen, so bitte ich ihn, mir diesen an taku@example.org zu"),
-        QStringLiteral("senden, er erhält dafür einen Satz Tovak'scher Würfel!"),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Wenn Sie gewonnen oder verloren haben, klicken Sie auf den entsprechenden Schalter.")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Schummeln Sie aber nicht dabei!")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Es ist schwierig, einen einfachen Algorithmus für die Gewinnabfrage zu machen,")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Sollte es jemanden gelingen, so bitte ich ihn, mir diesen an taku@example.org zu")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "senden, er erhält dafür einen Satz Tovak'scher Würfel!")),
         QString(),
-        QStringLiteral("Die Wahrscheinlichkeit für die Würfel ein bestimmtes Feld zu besetzen beträgt 1/27"),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Die Wahrscheinlichkeit für die Würfel ein bestimmtes Feld zu besetzen beträgt 1/27")),
         QString(),
     } + schluss_zeilen();
-    return zeilen;
 }
 
-const QStringList& tvk_zeilen()
+QStringList tvk_zeilen()
 {
-    static const QStringList zeilen = QStringList{
+    return QStringList{
         QString(),
-        QStringLiteral("Die Tovak'schen Würfel:") + QString(43, QLatin1Char(' ')) + QStringLiteral("Erfunden 1975"),
+        kopfzeile(QT_TRANSLATE_NOOP("Infoseite", "Die Tovak'schen Würfel:"), 43, QT_TRANSLATE_NOOP("Infoseite", "Erfunden 1975")),
         QString(),
-        QStringLiteral("Die Tovak'schen Würfel bestehen aus einem Satz dreier unterschiedlicher Würfel,"),
-        QStringLiteral("sie enthalten jede Zahl von 1 - 9 zweimal."),
-        QStringLiteral("Die Summe der Augenzahlen jedes einzelnen beträgt 30, der Mittelwert ist 5."),
-        QStringLiteral("Gegenüberliegende Augenzahlen ergeben in Summe entweder 9 oder 10 oder 11."),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Die Tovak'schen Würfel bestehen aus einem Satz dreier unterschiedlicher Würfel,")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "sie enthalten jede Zahl von 1 - 9 zweimal.")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Die Summe der Augenzahlen jedes einzelnen beträgt 30, der Mittelwert ist 5.")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Gegenüberliegende Augenzahlen ergeben in Summe entweder 9 oder 10 oder 11.")),
         QString(),
-        QStringLiteral("Die drei Tovak'schen Würfel sind derart gestaltet, daß es nach Wahl eines"),
-        QStringLiteral("beliebigen Würfels immer einen anderen gibt, der mit einer Wahrscheinlichkeit"),
-        QStringLiteral("von 17:16 eine höhere Augenzahl würfelt. So gewinnt zyklisch Würfel (III) gegen"),
-        QStringLiteral("Würfel (IV), Würfel (IV) gegen Würfel (V) und Würfel (V) wiederum gegen Würfel (III)."),
-        QStringLiteral("Es sind somit intransitive Würfel."),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Die drei Tovak'schen Würfel sind derart gestaltet, daß es nach Wahl eines")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "beliebigen Würfels immer einen anderen gibt, der mit einer Wahrscheinlichkeit")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "von 17:16 eine höhere Augenzahl würfelt. So gewinnt zyklisch Würfel (III) gegen")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Würfel (IV), Würfel (IV) gegen Würfel (V) und Würfel (V) wiederum gegen Würfel (III).")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Es sind somit intransitive Würfel.")),
         QString(),
-        QStringLiteral("Die Wahrscheinlichkeit eine bestimmte Zahl zu erhalten beträgt 11/36, dh."),
-        QStringLiteral("um 1/36 weniger als 1/3."),
-        QStringLiteral("Die Wahrscheinlichkeit eine bestimmte Zahl doppelt zu erhalten beträgt 1/36."),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Die Wahrscheinlichkeit eine bestimmte Zahl zu erhalten beträgt 11/36, dh.")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "um 1/36 weniger als 1/3.")),
+        text(QT_TRANSLATE_NOOP("Infoseite", "Die Wahrscheinlichkeit eine bestimmte Zahl doppelt zu erhalten beträgt 1/36.")),
         QString(),
     } + schluss_zeilen();
-    return zeilen;
 }
 
 QWidget* frm_Regeln(QWidget* eltern)
 {
     namespace tabelle = aussehen::seiten;
-    return new Infoseite(QStringLiteral("Regeln"), tabelle::regeln_hintergrund, {tabelle::regeln_breite, tabelle::regeln_hoehe}, regeln_zeilen(), eltern);
+    return new Infoseite(text(QT_TRANSLATE_NOOP("Infoseite", "Regeln")), tabelle::regeln_hintergrund, {tabelle::regeln_breite, tabelle::regeln_hoehe}, regeln_zeilen(), eltern);
 }
 
 QWidget* frm_TVK(QWidget* eltern)
 {
     namespace tabelle = aussehen::seiten;
-    return new Infoseite(QStringLiteral("Tovak'sche Würfel"), tabelle::tvk_hintergrund, {tabelle::tvk_breite, tabelle::tvk_hoehe}, tvk_zeilen(), eltern);
+    return new Infoseite(text(QT_TRANSLATE_NOOP("Infoseite", "Tovak'sche Würfel")), tabelle::tvk_hintergrund, {tabelle::tvk_breite, tabelle::tvk_hoehe}, tvk_zeilen(), eltern);
 }
 
 } // namespace taku

@@ -19,9 +19,9 @@ public:
     Infoseite(const QString& titel, const QColor& hintergrund, QSize groesse, const QStringList& zeilen, QWidget* eltern);
 };
 
-// The lines each page prints, an empty string for a blank line.
-const QStringList& regeln_zeilen();
-const QStringList& tvk_zeilen();
+// The lines each page prints in the player's language, an empty string for a blank line.
+QStringList regeln_zeilen();
+QStringList tvk_zeilen();
 
 // New windows, not yet shown; each deletes itself when closed.
 QWidget* frm_Regeln(QWidget* eltern);

@@ -4,6 +4,7 @@
 
 #include "steuerelemente.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,10 +19,10 @@ bool Warteanzeige::weiter(std::chrono::milliseconds gewartet)
     if (aufgegeben_ || abgebrochen_ || schleife_)
         return false;
     if (gewartet >= hinweis_ab && !hinweis_) {
-        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("TAKU"), QStringLiteral("Wartet auf ein anderes TAKU …"),
+        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("TAKU"), QCoreApplication::translate("Warteanzeige", "Wartet auf ein anderes TAKU …"),
                                     QMessageBox::NoButton, oberstes_fenster(fenster_));
         box->setAttribute(Qt::WA_DeleteOnClose);
-        box->addButton(QStringLiteral("Nicht mehr warten"), QMessageBox::RejectRole);
+        box->addButton(QCoreApplication::translate("Warteanzeige", "Nicht mehr warten"), QMessageBox::RejectRole);
         // Its button, Escape or its close button: the report waits for the next save.
         QObject::connect(box, &QMessageBox::finished, box, [this] { abgebrochen_ = true; });
         box->setWindowModality(Qt::ApplicationModal);
