@@ -6,11 +6,12 @@
 TAKU_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and playing the game needs: the compiler, Qt (its SVG plugin renders the icons
-# at build time, its German translations the standard texts, its Wayland plugin a native window
-# on a Wayland desktop) and the fonts; what the package depends on and recommends.
+# at build time, its catalog tools compile the English texts, its German translations the
+# standard texts, its Wayland plugin a native window on a Wayland desktop) and the fonts; what
+# the package depends on and recommends.
 TAKU_SPIEL_PAKETE=(
     cmake ninja-build g++
-    qt6-base-dev libqt6svg6 qt6-translations-l10n qt6-wayland fonts-dejavu-core fonts-liberation2
+    qt6-base-dev libqt6svg6 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-wayland fonts-dejavu-core fonts-liberation2
 )
 # What the tests, benchmarks and packaging checks need on top.
 TAKU_TEST_PAKETE=(
