@@ -8,8 +8,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
 
 namespace taku {
 
@@ -190,6 +193,15 @@ std::uint64_t saat(int feld, std::uint64_t reihe, int j)
     return (reihe << 40) | (static_cast<std::uint64_t>(feld) << 24) | static_cast<std::uint64_t>(j);
 }
 
+// The cores this process may run on: its affinity, where the machine has more.
+unsigned kerne()
+{
+    cpu_set_t menge;
+    if (::sched_getaffinity(0, sizeof menge, &menge) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&menge)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 // Wins of the playouts auftraege[i] = (field, playout number), spread over threads in equal
 // slices; false when stopped.
 bool spielen(const Bitstellung& stellung, const std::vector<std::pair<int, int>>& auftraege, std::uint64_t reihe, std::vector<int>& siege,
@@ -208,9 +220,18 @@ bool spielen(const Bitstellung& stellung, const std::vector<std::pair<int, int>>
         }
     };
     std::vector<std::thread> helfer;
-    for (unsigned t = 1; t < threads; ++t)
-        helfer.emplace_back(arbeiten, t);
+    helfer.reserve(threads);
+    unsigned gestartet = 1;
+    try {
+        for (; gestartet < threads; ++gestartet)
+            helfer.emplace_back(arbeiten, gestartet);
+    } catch (const std::system_error&) {
+        // A machine out of threads still gets its answer: the slices no thread took are played
+        // here, and the answer is the same.
+    }
     arbeiten(0);
+    for (unsigned t = gestartet; t < threads; ++t)
+        arbeiten(t);
     for (std::thread& h : helfer)
         h.join();
     siege.assign(auftraege.size(), 0);
@@ -225,7 +246,7 @@ bool spielen(const Bitstellung& stellung, const std::vector<std::pair<int, int>>
 std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, const std::atomic<bool>* abbruch, unsigned threads)
 {
     if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
+        threads = kerne();
     struct Kandidat {
         int feld;
         int gespielt = 0, gewonnen = 0;

@@ -75,7 +75,7 @@ struct Tipp {
 // with few playouts spent on the hopeless; the chosen field's chance is then measured with
 // playouts of its own, so the best of many noisy estimates does not overstate it. Every playout
 // is seeded from its own number: a position and a budget give the same answer on any machine
-// and any number of threads (0: one per core). Nothing when stopped through abbruch, or when no
+// and any number of threads (0: one per core the process may use). Nothing when stopped through abbruch, or when no
 // field is free.
 std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, const std::atomic<bool>* abbruch = nullptr,
                          unsigned threads = 0);
