@@ -16,6 +16,7 @@ public:
     using frm_TAKU::oberflaeche;
     using frm_TAKU::spielfeld;
     using frm_TAKU::statistik;
+    using frm_TAKU::tipp_laeuft;
 
     using frm_TAKU::ansage;
     using frm_TAKU::cmd_Feld;

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,6 +30,30 @@
 #include <QTimer>
 
 namespace taku {
+
+namespace {
+
+// A text box takes a plain letter for itself before the window's shortcuts see it; the boxes
+// here show numbers, so the hint's key asks for a hint from them too.
+class KurztasteDurchlassen : public QObject {
+public:
+    KurztasteDurchlassen(const QAction& aktion, QObject* eltern) : QObject(eltern), aktion_(aktion) {}
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        // Kept from the box, the override stays unaccepted and the shortcut fires.
+        if (ereignis->type() == QEvent::ShortcutOverride
+            && QKeySequence(static_cast<QKeyEvent*>(ereignis)->keyCombination()) == aktion_.shortcut())
+            return true;
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    const QAction& aktion_;
+};
+
+} // namespace
 
 frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
     : spielfeld_(zufall), statistik_(statistik_ordner), warteanzeige_(*this)
@@ -53,6 +78,9 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
 
     steuerelemente_anlegen();
     menue_anlegen();
+    auto* durchlassen = new KurztasteDurchlassen(*mnu_tipp, this);
+    for (QLineEdit* feld : {txt_ged_Zahl, txt_Wurf[0], txt_Wurf[1], txt_Wurf[2]})
+        feld->installEventFilter(durchlassen);
     Form_Load();
 }
 
@@ -225,8 +253,12 @@ void frm_TAKU::tipp_zeigen(unsigned nummer, const Tipp& tipp)
     tipp_text_ = tr("Tipp: Feld %1 – %2").arg(tipp.feld).arg(chance);
     brettanzeige_->tipp_setzen(tipp.feld, tr("Tipp, %1").arg(chance));
     brett_zeigen();
-    // Space then plays it.
-    cmd_Feld[static_cast<std::size_t>(tipp.feld)]->setFocus(Qt::OtherFocusReason);
+    // Space then plays it, and a screen reader hears the field's description where the focus
+    // lands; where it does not move, the hint is announced instead.
+    Farbknopf* knopf = cmd_Feld[static_cast<std::size_t>(tipp.feld)];
+    if (knopf->hasFocus() || !isActiveWindow())
+        ansagen({tipp_text_});
+    knopf->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_TAKU::tipp_beenden()
@@ -398,7 +430,7 @@ void frm_TAKU::sitzung_beenden()
 void frm_TAKU::alle_schliessen()
 {
     ausgang_ = Ausgang::schliesst;
-    tippsuche_.reset();
+    tipp_beenden();
     // The secondary windows are this one's children: the newest closes first, this one last.
     std::vector<QWidget*> fenster;
     for (QObject* kind : children())

@@ -66,6 +66,8 @@ protected:
     // chain or the wall framed, and the message beside the die values, which it gives back when it
     // has just appeared.
     QString brett_zeigen();
+    // An analysis for a hint is running.
+    bool tipp_laeuft() const { return tippsuche_ != nullptr; }
 
     std::array<Farbknopf*, feld_anzahl> cmd_Feld{};
     QLineEdit* txt_ged_Zahl = nullptr;
