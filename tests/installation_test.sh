@@ -15,8 +15,19 @@ fehler() { echo "FAILED: $*" >&2; exit 1; }
 
 desktop-file-validate "$QUELLE/data/taku.desktop" || fehler "desktop entry"
 appstreamcli validate --no-net "$QUELLE/data/org.example.Taku.metainfo.xml" || fehler "metainfo"
-MELDUNGEN="$(groff -man -ww -z "$QUELLE/data/taku.6" 2>&1)"
-[[ -z "$MELDUNGEN" ]] || fehler "the manual page: $MELDUNGEN"
+for seite in taku.6 de/taku.6; do
+    MELDUNGEN="$(groff -man -ww -z "$QUELLE/data/$seite" 2>&1)"
+    [[ -z "$MELDUNGEN" ]] || fehler "the manual page $seite: $MELDUNGEN"
+done
+# English untranslated, German as its translation, and the two told apart.
+eintrag() { sed -n "s/^$1=//p" "$QUELLE/data/taku.desktop"; }
+EN="$(eintrag 'Comment')"
+DE="$(eintrag 'Comment\[de\]')"
+[[ -n "$EN" && -n "$DE" && "$EN" != "$DE" ]] || fehler "desktop entry: Comment '$EN', Comment[de] '$DE'"
+zusammenfassung() { sed -n "s|^ *<summary$1>\(.*\)</summary>\$|\1|p" "$QUELLE/data/org.example.Taku.metainfo.xml"; }
+EN="$(zusammenfassung '')"
+DE="$(zusammenfassung ' xml:lang="de"')"
+[[ -n "$EN" && -n "$DE" && "$EN" != "$DE" ]] || fehler "metainfo: summary '$EN', German summary '$DE'"
 # Licences of the tracked tree alone, never of a build inside it: git's list where there is git,
 # else the tree less what .gitignore names.
 BAUM="$ARBEIT/baum"
@@ -40,6 +51,7 @@ ERWARTET=(
     share/doc/taku/copyright
     share/doc/taku/changelog.gz
     share/man/man6/taku.6.gz
+    share/man/de/man6/taku.6.gz
     share/applications/taku.desktop
     share/metainfo/org.example.Taku.metainfo.xml
     share/icons/hicolor/scalable/apps/taku.svg
@@ -54,6 +66,11 @@ for g in 16 256; do
     file "$ARBEIT/usr/share/icons/hicolor/${g}x${g}/apps/taku.png" | grep -q "PNG image data, $g x $g" || fehler "icon ${g}x${g} has the wrong size"
 done
 [[ -x "$ARBEIT/usr/games/taku" ]] || fehler "taku is not executable"
+# Each manual page in its language's place.
+for seite in "man6 ENVIRONMENT" "de/man6 UMGEBUNG"; do
+    read -r ordner abschnitt <<<"$seite"
+    grep -qx "\.SH $abschnitt" <<<"$(zcat "$ARBEIT/usr/share/man/$ordner/taku.6.gz")" || fehler "share/man/$ordner/taku.6.gz lacks the section $abschnitt"
+done
 
 (cd "$BAU" && cpack -G DEB -B "$ARBEIT/paket" >/dev/null) || fehler "cpack"
 PAKET="$(ls "$ARBEIT"/paket/taku_*.deb)"
