@@ -4,6 +4,7 @@
 #include "pruef_taku.h"
 #include "infoseite.h"
 #include "malflaeche.h"
+#include "uebersetzung.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTest>
@@ -112,9 +114,11 @@ TEST_F(InfoseiteFensterTest, Menu_ShowsEachPageModallyAndEveryPaintPrintsTheWhol
         QColor hintergrund;
         QStringList zeilen;
     };
+    // Also run for a player who prefers English: the same windows, every line fitting.
+    const bool englisch = gewuenschte_sprache(QLocale().uiLanguages()) == Sprache::englisch;
     const Fall faelle[] = {
-        {haupt->mnu_Regeln, "Regeln", {447, 473}, {255, 255, 128}, regeln_zeilen()},
-        {haupt->mnu_TovakWuerfel, "Tovak'sche Würfel", {473, 385}, {255, 255, 0}, tvk_zeilen()},
+        {haupt->mnu_Regeln, englisch ? "Rules" : "Regeln", {447, 473}, {255, 255, 128}, regeln_zeilen()},
+        {haupt->mnu_TovakWuerfel, englisch ? "Tovak Dice" : "Tovak'sche Würfel", {473, 385}, {255, 255, 0}, tvk_zeilen()},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel.toStdString());
