@@ -25,9 +25,9 @@ constexpr int unerreichbar = std::numeric_limits<int>::max();
 // The cheapest ways in from a side, layer by layer: own stones cost 0, free fields 1, dice stones
 // are impassable, and genau[k] holds the fields whose cost is exactly k. Only as many layers are
 // made as are asked for.
-class Suche {
+class Schichtsuche {
 public:
-    Suche(Brett spieler, Brett frei, Brett seite) : spieler_(spieler), frei_(frei), seite_(seite), am_rand_eigener_(nachbarn(spieler))
+    Schichtsuche(Brett spieler, Brett frei, Brett seite) : spieler_(spieler), frei_(frei), seite_(seite), am_rand_eigener_(nachbarn(spieler))
     {
         erreicht_ = flut(spieler, spieler & seite);
         genau[0] = erreicht_;
@@ -66,9 +66,9 @@ private:
 
 // The free fields lying on a chain of cost kosten from the side vorwaerts started from to ziel:
 // their cost from one side and from the other, themselves counted in both, add up to kosten + 1.
-Brett auf_kette(const Suche& vorwaerts, Brett spieler, Brett frei, Brett ziel, int kosten)
+Brett auf_kette(const Schichtsuche& vorwaerts, Brett spieler, Brett frei, Brett ziel, int kosten)
 {
-    Suche rueckwaerts(spieler, frei, ziel);
+    Schichtsuche rueckwaerts(spieler, frei, ziel);
     while (rueckwaerts.letzte() < kosten && rueckwaerts.weiter()) {
     }
     Brett felder = 0;
@@ -86,7 +86,7 @@ Wahl waehlen(const Bitstellung& stellung)
 {
     const Brett frei = alle_felder & ~stellung.spieler & ~stellung.wuerfel;
     // Both ways in step, layer by layer, until one of them arrives: the other can only tie.
-    Suche senkrecht(stellung.spieler, frei, oben), waagerecht(stellung.spieler, frei, links);
+    Schichtsuche senkrecht(stellung.spieler, frei, oben), waagerecht(stellung.spieler, frei, links);
     bool s_weiter = true, w_weiter = true;
     for (int c = 0;; ++c) {
         const bool s_da = s_weiter && (senkrecht.genau[static_cast<std::size_t>(c)] & unten);
