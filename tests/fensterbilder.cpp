@@ -85,7 +85,7 @@ std::vector<Fensterbild> fensterbilder()
     Stellung::aufstellen(fenster.spielfeld(), "......... ..x...o.. ......... ....x.... ...o..... ....x.... ......... ..o...... .........");
     fenster.brett_zeigen();
     fenster.mnu_tipp->trigger();
-    const bool beantwortet = QTest::qWaitFor([&] { return fenster.lbl_Meldung->text().startsWith(QStringLiteral("Tipp")); }, 60000);
+    const bool beantwortet = QTest::qWaitFor([&] { return !fenster.tipp_laeuft(); }, 60000) && !fenster.lbl_Meldung->text().isEmpty();
     bilder.push_back({QStringLiteral("tipp.png"), beantwortet ? bild(&fenster) : QImage()});
     return bilder;
 }
