@@ -181,6 +181,25 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
             EXPECT_FALSE(muster.match(text).hasMatch()) << '"' << quelle.toStdString() << "\" in \"" << text.toStdString() << '"';
 }
 
+TEST(SpracheTest, TheFirstOfGermanAndEnglishAmongThePreferredLanguages_GermanWhenNeither)
+{
+    const std::pair<QStringList, Sprache> faelle[] = {
+        {{"en", "en-Latn-US", "en-US"}, Sprache::englisch},
+        {{"fr", "fr-FR", "en-GB"}, Sprache::englisch},
+        {{"de-DE", "en"}, Sprache::deutsch},
+        {{"EN"}, Sprache::englisch},
+        {{"en_US.UTF-8"}, Sprache::englisch},
+        {{"de_CH", "en"}, Sprache::deutsch},
+        {{"C"}, Sprache::deutsch},
+        {{"pt-BR", "pt"}, Sprache::deutsch},
+        {{"english"}, Sprache::deutsch},
+        {{""}, Sprache::deutsch},
+        {{}, Sprache::deutsch},
+    };
+    for (const auto& [bevorzugt, sprache] : faelle)
+        EXPECT_EQ(gewuenschte_sprache(bevorzugt), sprache) << bevorzugt.join(':').toStdString();
+}
+
 TEST(EnglischeSeitenTest, KeepTheGermanPagesLinesAndBlankLines)
 {
     // A line for a line: the same count, the blank lines where the German pages have them.

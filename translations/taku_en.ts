@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Ordner %1</source>
-        <translation>folder %1</translation>
+        <translation>the folder %1</translation>
     </message>
 </context>
 <context>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und beinharte</source>
-        <translation>Simple games of chance, wicked party games, word games and hard-boiled</translation>
+        <translation>Simple games of chance, wicked party games, word games and hardcore</translation>
     </message>
     <message>
         <source>Strategie-Spiele</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Es ist schwierig, einen einfachen Algorithmus für die Gewinnabfrage zu machen,</source>
-        <translation>It is hard to make a simple algorithm that tells a won game;</translation>
+        <translation>It is hard to make a simple algorithm that recognises a won game;</translation>
     </message>
     <message>
         <source>Sollte es jemanden gelingen, so bitte ich ihn, mir diesen an taku@example.org zu</source>
@@ -401,14 +401,14 @@
     </message>
     <message>
         <source>Nicht gespeicherte Ergebnisse bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.</source>
-        <translation>Results not saved stay noted and are added at the next save.</translation>
+        <translation>Unsaved results are kept and added at the next save.</translation>
     </message>
 </context>
 <context>
     <name>Warteanzeige</name>
     <message>
         <source>Wartet auf ein anderes TAKU …</source>
-        <translation>Waiting for another TAKU …</translation>
+        <translation>Waiting for another TAKU…</translation>
     </message>
     <message>
         <source>Nicht mehr warten</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Gedrückte Zahl</source>
-        <translation>Pressed number</translation>
+        <translation>Field pressed</translation>
     </message>
     <message>
         <source>Würfeln</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse.</source>
-        <translation>Quitting now loses the results not saved.</translation>
+        <translation>Quitting now loses the unsaved results.</translation>
     </message>
     <message>
         <source>Erneut versuchen</source>

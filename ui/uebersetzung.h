@@ -13,8 +13,8 @@ namespace taku {
 enum class Sprache { deutsch, englisch };
 
 // The first of German and English among the preferred languages, as QLocale().uiLanguages()
-// gives them (LANGUAGE first, even under C, then LC_ALL, LC_MESSAGES and LANG); German when
-// neither is there.
+// gives them (from LANGUAGE when it is set, even under C, else from the first of LC_ALL,
+// LC_MESSAGES and LANG that is set); German when neither is there.
 Sprache gewuenschte_sprache(const QStringList& bevorzugt);
 
 // Installs the texts of that language into the application and says which it chose. Numbers
