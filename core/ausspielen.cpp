@@ -64,17 +64,23 @@ private:
     int letzte_ = 0;
 };
 
-// The free fields lying on a chain of cost kosten from the side vorwaerts started from to ziel:
-// their cost from one side and from the other, themselves counted in both, add up to kosten + 1.
+// The free fields lying on a chain of cost kosten from the side vorwaerts started from to ziel,
+// traced back from ziel layer by layer: along such a chain the cost from the start only grows, by
+// one at each free field, so each of its fields lies in the layer of its cost. Within a layer a
+// chain runs over own stones only, entered at one of the layer's free fields.
 Brett auf_kette(const Schichtsuche& vorwaerts, Brett spieler, Brett frei, Brett ziel, int kosten)
 {
-    Schichtsuche rueckwaerts(spieler, frei, ziel);
-    while (rueckwaerts.letzte() < kosten && rueckwaerts.weiter()) {
-    }
     Brett felder = 0;
-    for (int c = 1; c <= kosten; ++c)
-        felder |= vorwaerts.genau[static_cast<std::size_t>(c)] & rueckwaerts.genau[static_cast<std::size_t>(kosten + 1 - c)];
-    return felder & frei;
+    Brett auf = vorwaerts.genau[static_cast<std::size_t>(kosten)] & ziel; // of the layer, on a chain
+    for (int c = kosten; c >= 1; --c) {
+        const Brett schicht = vorwaerts.genau[static_cast<std::size_t>(c)];
+        Brett eingang = auf & frei;
+        if (const Brett eigene = auf & spieler)
+            eingang |= nachbarn(flut(schicht & spieler, eigene)) & schicht & frei;
+        felder |= eingang;
+        auf = nachbarn(eingang) & vorwaerts.genau[static_cast<std::size_t>(c - 1)];
+    }
+    return felder;
 }
 
 struct Wahl {
