@@ -157,6 +157,7 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
     andere_schliessen();
 
     // Every message a file can bring.
+    texte << phrase_sperrdatei(QStringLiteral("x")) << phrase_ordner(QStringLiteral("/tmp"));
     for (int f = 0; f <= static_cast<int>(Dateifehler::name_zu_lang); ++f)
         for (const Vorgang v : {Vorgang::speichern, Vorgang::lesen, Vorgang::loeschen}) {
             Speicherergebnis e;
@@ -165,17 +166,16 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
             e.datei = phrase_statistikdatei(QStringLiteral("/tmp/TAKU_.dat"));
             e.aufbewahrt = QStringLiteral("TAKU_.dat.kaputt");
             e.vorgemerkt = true;
-            texte << e.warnung() << fehlertext(e.fehler) << phrase_sperrdatei(QStringLiteral("x")) << phrase_ordner(QStringLiteral("/tmp"));
+            texte << e.warnung() << fehlertext(e.fehler);
         }
 
     // What was gathered is English, the proper names aside.
     for (const char* englisch : {"&Game", "&New", "&Hint", "&Quit", "&Rules", "&Options", "&Tovak Dice", "Roll", "won", "lost",
                                  "Statistics", "Clear", "Connected!", "Can no longer be won", "Rules", "Tovak Dice",
-                                 "Select All", "Ctrl+N", "Quit without saving", "statistics file not readable"})
-        EXPECT_TRUE(texte.contains(englisch) || texte.filter(englisch).size() > 0) << englisch;
-    EXPECT_TRUE(texte.filter("Dice: 40, 37, 18; stone on 40 knocked off").size() > 0);
-    EXPECT_TRUE(texte.filter("captured: 40").size() > 0);
-    EXPECT_TRUE(texte.filter("is not a regular file. Please remove or rename it.").size() > 0);
+                                 "Select All", "Ctrl+N", "Quit without saving", "statistics file not readable",
+                                 "Dice: 40, 37, 18; stone on 40 knocked off", "captured: 40",
+                                 "is not a regular file. Please remove or rename it."})
+        EXPECT_FALSE(texte.filter(englisch).isEmpty()) << englisch;
     for (const auto& [quelle, muster] : deutsche_texte())
         for (const QString& text : texte)
             EXPECT_FALSE(muster.match(text).hasMatch()) << '"' << quelle.toStdString() << "\" in \"" << text.toStdString() << '"';

@@ -76,7 +76,7 @@ protected:
     Farbknopf* cmd_gewonnen = nullptr;
     Farbknopf* cmd_verloren = nullptr;
     std::array<QLabel*, 3> lbl_w{}; // lbl_w1, lbl_w2, lbl_w3
-    QLabel* lbl_Meldung = nullptr;  // "Verbindung!" or "Nicht mehr zu gewinnen", else empty
+    QLabel* lbl_Meldung = nullptr;  // "Verbindung!", "Nicht mehr zu gewinnen" or a hint, else empty
     // What a screen reader says after a dice move, and after a placement that captures.
     const Ansage& ansage() const { return *ansage_; }
 
