@@ -11,6 +11,12 @@
 #include <string>
 #include <random>
 #include <set>
+#include <system_error>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace taku {
 namespace {
@@ -148,6 +154,56 @@ TEST(TippTest, NamesTheFieldThatWinsAndItsChanceTheSameOnAnyNumberOfThreads)
         return Gewinnchance{gewonnen / 2000.0, 0};
     }();
     EXPECT_NEAR(einer->chance.anteil, nachgemessen.anteil, 4 * std::hypot(einer->chance.standardfehler, 0.0112));
+}
+
+TEST(TippTest, AProcessThatMayStartNoThread_GetsTheSameAnswer)
+{
+    Spielfeld feld;
+    test::Stellung::aufstellen(feld, "......... ..x...o.. ......... ....x.... ...o..... ....x.... ......... ..o...... .........");
+    const Bitstellung mitte = Bitstellung::von(feld);
+    // A child as a user of its own (root is not held to the limit) that may run no second task.
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // Never back into the test runner, whatever happens here.
+        const auto im_kind = [&]() -> int {
+            ::close(rohr[0]);
+            const rlimit eine{1, 1};
+            if ((::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) || ::setrlimit(RLIMIT_NPROC, &eine) != 0)
+                return 77;
+            try {
+                std::thread([] {}).join();
+                return 77; // the limit does not hold here
+            } catch (const std::system_error&) {
+            }
+            const std::optional<Tipp> t = tipp(mitte, 2000, 200, nullptr, 4);
+            const double antwort[2] = {t ? static_cast<double>(t->feld) : -1.0, t ? t->chance.anteil : -1.0};
+            return ::write(rohr[1], antwort, sizeof antwort) == static_cast<ssize_t>(sizeof antwort) ? 0 : 1;
+        };
+        int ausgang = 2;
+        try {
+            ausgang = im_kind();
+        } catch (...) {
+        }
+        ::_exit(ausgang);
+    }
+    ::close(rohr[1]);
+    double antwort[2] = {-2, -2};
+    const ssize_t gelesen = ::read(rohr[0], antwort, sizeof antwort);
+    ::close(rohr[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no limit on threads can be set here";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(gelesen, static_cast<ssize_t>(sizeof antwort));
+    const std::optional<Tipp> einer = tipp(mitte, 2000, 200, nullptr, 1);
+    ASSERT_TRUE(einer.has_value());
+    EXPECT_EQ(antwort[0], einer->feld);
+    EXPECT_EQ(antwort[1], einer->chance.anteil);
 }
 
 TEST(TippTest, StoppedOrWithNoFreeField_GivesNothing)
