@@ -49,7 +49,9 @@ Wuerfelergebnis Spielfeld::wuerfelzug()
     if (setzen_erlaubt_)
         return ergebnis;
 
-    zielfelder_ = ziele_werfen([this] { return zufall_->gleichverteilt(); }, wurf_);
+    ergebnis.wuerfe = drei_wuerfe([this] { return zufall_->gleichverteilt(); });
+    wurf_ = ergebnis.wuerfe[2];
+    zielfelder_ = ziele_aus(ergebnis.wuerfe);
 
     for (int k = 1; k <= 3; ++k) {
         const auto ziel = static_cast<std::size_t>(zielfelder_[k]);

@@ -34,6 +34,7 @@ struct Setzergebnis {
 
 struct Wuerfelergebnis {
     bool gelaufen = false;
+    std::array<Dreiertabelle<std::int16_t>, 3> wuerfe; // the die values of its three throws
     Dreiertabelle<std::int16_t> ziele;
     FesteListe<std::uint8_t, 3> geschlagen; // the player's stones knocked off, in target order
 };

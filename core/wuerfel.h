@@ -43,19 +43,32 @@ Dreiertabelle<std::int16_t> werfen(Gleichverteilt&& gleichverteilt)
     return wurf;
 }
 
-// The three targets of a dice move: each a fresh throw and a fixed pair of dice, 1-2, 2-3, 3-1.
-// letzter_wurf gets the third throw.
+// The three throws of a dice move, each a fresh throw of all three dice.
+template <typename Gleichverteilt>
+std::array<Dreiertabelle<std::int16_t>, 3> drei_wuerfe(Gleichverteilt&& gleichverteilt)
+{
+    // A braced list is evaluated from left to right.
+    return {werfen(gleichverteilt), werfen(gleichverteilt), werfen(gleichverteilt)};
+}
+
+// The targets of three throws: a fixed pair of dice each, 1-2 of the first, 2-3 of the second,
+// 3-1 of the third.
+constexpr Dreiertabelle<std::int16_t> ziele_aus(const std::array<Dreiertabelle<std::int16_t>, 3>& wuerfe)
+{
+    Dreiertabelle<std::int16_t> ziele;
+    ziele[1] = static_cast<std::int16_t>(zielfeld(wuerfe[0][1], wuerfe[0][2]));
+    ziele[2] = static_cast<std::int16_t>(zielfeld(wuerfe[1][2], wuerfe[1][3]));
+    ziele[3] = static_cast<std::int16_t>(zielfeld(wuerfe[2][3], wuerfe[2][1]));
+    return ziele;
+}
+
+// The three targets of a dice move. letzter_wurf gets the third throw.
 template <typename Gleichverteilt>
 Dreiertabelle<std::int16_t> ziele_werfen(Gleichverteilt&& gleichverteilt, Dreiertabelle<std::int16_t>& letzter_wurf)
 {
-    Dreiertabelle<std::int16_t> ziele;
-    letzter_wurf = werfen(gleichverteilt);
-    ziele[1] = static_cast<std::int16_t>(zielfeld(letzter_wurf[1], letzter_wurf[2]));
-    letzter_wurf = werfen(gleichverteilt);
-    ziele[2] = static_cast<std::int16_t>(zielfeld(letzter_wurf[2], letzter_wurf[3]));
-    letzter_wurf = werfen(gleichverteilt);
-    ziele[3] = static_cast<std::int16_t>(zielfeld(letzter_wurf[3], letzter_wurf[1]));
-    return ziele;
+    const std::array<Dreiertabelle<std::int16_t>, 3> wuerfe = drei_wuerfe(gleichverteilt);
+    letzter_wurf = wuerfe[2];
+    return ziele_aus(wuerfe);
 }
 
 } // namespace taku

@@ -39,4 +39,32 @@ void Stellung::wuerfelstein(Spielfeld& feld, int n)
     feld.spieler_steine_[i] = LEER;
 }
 
+template <typename Aenderung>
+void Stellung::an_partie(Partie& partie, Aenderung&& aenderung)
+{
+    aenderung(partie.spielfeld_);
+    partie.verlauf_.ereignisse.clear();
+    partie.brett_geaendert();
+}
+
+void Stellung::aufstellen(Partie& partie, std::string_view bild)
+{
+    an_partie(partie, [bild](Spielfeld& feld) { aufstellen(feld, bild); });
+}
+
+void Stellung::spielerstein(Partie& partie, int n)
+{
+    an_partie(partie, [n](Spielfeld& feld) { spielerstein(feld, n); });
+}
+
+void Stellung::wuerfelstein(Partie& partie, int n)
+{
+    an_partie(partie, [n](Spielfeld& feld) { wuerfelstein(feld, n); });
+}
+
+void Stellung::am_zug(Partie& partie, bool spieler)
+{
+    an_partie(partie, [spieler](Spielfeld& feld) { am_zug(feld, spieler); });
+}
+
 } // namespace taku::test

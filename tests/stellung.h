@@ -4,7 +4,7 @@
 // board's tables from outside the game.
 #pragma once
 
-#include "spielfeld.h"
+#include "partie.h"
 
 #include <string_view>
 
@@ -21,6 +21,17 @@ struct Stellung {
     // Whose move it is, as if the other side had just moved. Inline: benchmarks call it in their
     // timed loops.
     static void am_zug(Spielfeld& feld, bool spieler) { feld.setzen_erlaubt_ = spieler; }
+
+    // The same on a game: a hint awaited or shown goes, and what the board says is looked at
+    // anew. The record starts afresh, for no record leads to a position set from outside.
+    static void aufstellen(Partie& partie, std::string_view bild);
+    static void spielerstein(Partie& partie, int n);
+    static void wuerfelstein(Partie& partie, int n);
+    static void am_zug(Partie& partie, bool spieler);
+
+private:
+    template <typename Aenderung>
+    static void an_partie(Partie& partie, Aenderung&& aenderung);
 };
 
 } // namespace taku::test
