@@ -32,8 +32,8 @@ void BM_feldklick(benchmark::State& state)
             QCoreApplication::processEvents();
             naechstes = 0;
         }
-        taku::test::Stellung::am_zug(fenster.spielfeld(), true);
-        while (fenster.spielfeld().zustand(naechstes) != taku::Feldzustand::frei)
+        taku::test::Stellung::am_zug(fenster.partie(), true);
+        while (fenster.partie().spielfeld().zustand(naechstes) != taku::Feldzustand::frei)
             ++naechstes;
         QPushButton* knopf = fenster.cmd_Feld[static_cast<std::size_t>(naechstes++)];
         const QPoint mitte = knopf->mapTo(&fenster, knopf->rect().center());

@@ -34,7 +34,7 @@ QColor farbe_fuer(Feldzustand z)
 
 ::testing::AssertionResult stimmt_ueberein(test::PruefTAKU& f)
 {
-    const Spielfeld& s = f.spielfeld();
+    const Spielfeld& s = f.partie().spielfeld();
     for (int n = 0; n < feld_anzahl; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const bool spieler = s.spieler_steine()[i] != LEER, wuerfel = s.wuerfel_steine()[i] != LEER;
@@ -89,7 +89,7 @@ TEST(DauerTest, TwentyThousandRandomActions_KeepWindowCoreAndFileInStep)
         const int art = wahl(100);
         if (art < 45) {
             // Mostly building one column, so that chains are made and broken again.
-            const int gebaut = spaltenzug(fenster.spielfeld(), spalte);
+            const int gebaut = spaltenzug(fenster.partie().spielfeld(), spalte);
             const int feld = wahl(10) < 7 && gebaut >= 0 ? gebaut : wahl(feld_anzahl);
             fenster.cmd_Feld[static_cast<std::size_t>(feld)]->click();
         } else if (art < 85) {
@@ -114,7 +114,7 @@ TEST(DauerTest, TwentyThousandRandomActions_KeepWindowCoreAndFileInStep)
         if (aktion % 64 == 0)
             QCoreApplication::processEvents();
         ASSERT_TRUE(stimmt_ueberein(fenster)) << "after action " << aktion;
-        mit_kette += !verbindung(fenster.spielfeld()).empty();
+        mit_kette += !verbindung(fenster.partie().spielfeld()).empty();
     }
 
     EXPECT_GT(mit_kette, 0) << "the run must make connections, or the frame check proves nothing";

@@ -110,7 +110,7 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
     feld(40);
     klick(fenster->cmd_wuerfeln);
     texte << fenster->ansage().accessibleName();
-    test::Stellung::aufstellen(fenster->spielfeld(), "......... ......... ......... ....x.... ...xox... ......... ......... ......... .........");
+    test::Stellung::aufstellen(fenster->partie(), "......... ......... ......... ....x.... ...xox... ......... ......... ......... .........");
     fenster->brett_zeigen();
     feld(49);
     texte << fenster->ansage().accessibleName();
@@ -123,7 +123,7 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
     // A connection, and a game that can no longer be won.
     for (const char* brett : {"....x.... ....x.... ....x.... ....x.... ....x.... ....x.... ....x.... ....x.... ....x....",
                               "....oo... ....oo... ....oo... ooooooooo ooooooooo ....oo... ....oo... ....oo... ....oo..."}) {
-        test::Stellung::aufstellen(fenster->spielfeld(), brett);
+        test::Stellung::aufstellen(fenster->partie(), brett);
         fenster->brett_zeigen();
         alle_sammeln();
     }

@@ -75,14 +75,14 @@ std::vector<Fensterbild> fensterbilder()
 
     // A game late in its course: a winding chain from top to bottom, the dice all around.
     fenster.mnu_neu->trigger();
-    Stellung::aufstellen(fenster.spielfeld(), "..o.x.o.. o..xx.... ...x..o.x .o.xx.... ....x..o. o...xxo.. ..o..x... .x..xx.o. ....x...o");
+    Stellung::aufstellen(fenster.partie(), "..o.x.o.. o..xx.... ...x..o.x .o.xx.... ....x..o. o...xxo.. ..o..x... .x..xx.o. ....x...o");
     fenster.brett_zeigen();
     fenster.cmd_Feld_Click(40);
     bilder.push_back({QStringLiteral("verbindung.png"), bild(&fenster)});
 
     // A hint asked for in the middle of a game.
     fenster.mnu_neu->trigger();
-    Stellung::aufstellen(fenster.spielfeld(), "......... ..x...o.. ......... ....x.... ...o..... ....x.... ......... ..o...... .........");
+    Stellung::aufstellen(fenster.partie(), "......... ..x...o.. ......... ....x.... ...o..... ....x.... ......... ..o...... .........");
     fenster.brett_zeigen();
     fenster.mnu_tipp->trigger();
     const bool beantwortet = QTest::qWaitFor([&] { return !fenster.tipp_laeuft(); }, 60000) && !fenster.lbl_Meldung->text().isEmpty();

@@ -15,12 +15,12 @@ namespace {
 TEST_F(FrmTakuTest, AccessKeys_OpenTheGameMenuAndPickItsEntries)
 {
     feld(40);
-    ASSERT_EQ(fenster->spielfeld().zustand(40), Feldzustand::spieler);
+    ASSERT_EQ(fenster->partie().spielfeld().zustand(40), Feldzustand::spieler);
     QTest::keyClick(fenster.get(), Qt::Key_S, Qt::AltModifier);
     QMenu* spiel = fenster->menuBar()->actions().front()->menu();
     ASSERT_TRUE(QTest::qWaitFor([&] { return spiel->isVisible(); }, 1000)) << "Alt+S opens \"&Spiel\"";
     QTest::keyClick(spiel, Qt::Key_N);
-    EXPECT_EQ(fenster->spielfeld().zustand(40), Feldzustand::frei) << "N starts a new game";
+    EXPECT_EQ(fenster->partie().spielfeld().zustand(40), Feldzustand::frei) << "N starts a new game";
 }
 
 
@@ -49,7 +49,7 @@ TEST_F(FrmTakuTest, Keyboard_ArrowsMoveOverTheBoardWithoutWrappingAndSpacePlaces
     EXPECT_EQ(QApplication::focusWidget(), fenster->cmd_Feld[8]) << "no wrap into the next row";
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(fenster->spielfeld().zustand(8), Feldzustand::spieler);
+    EXPECT_EQ(fenster->partie().spielfeld().zustand(8), Feldzustand::spieler);
     EXPECT_EQ(fenster->txt_ged_Zahl->text(), "8");
 }
 
@@ -73,7 +73,7 @@ TEST_F(FrmTakuTest, TabOrder_RunsOverTheBoardThenTheControlsBelow)
 TEST_F(FrmTakuTest, TheFocusedField_ShowsAClearRingOnEveryFieldColourAndOnlyThere)
 {
     // Field 0 free, 1 the player's, 9 a dice stone.
-    test::Stellung::wuerfelstein(fenster->spielfeld(), 9);
+    test::Stellung::wuerfelstein(fenster->partie(), 9);
     fenster->brett_zeigen();
     feld(1);
     fenster->activateWindow();
@@ -119,10 +119,10 @@ TEST_F(FrmTakuTest, Shortcuts_DiceNewGameQuitAndHelp)
     fenster->activateWindow();
     feld(40);
     QTest::keyClick(fenster.get(), Qt::Key_W, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->spielfeld().setzen_erlaubt(); }, 2000)) << "Alt+W throws the dice";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->partie().spielfeld().setzen_erlaubt(); }, 2000)) << "Alt+W throws the dice";
     EXPECT_FALSE(fenster->txt_Wurf[0]->text().isEmpty());
     QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(fenster->spielfeld().zustand(40), Feldzustand::frei) << "Ctrl+N starts a new game";
+    EXPECT_EQ(fenster->partie().spielfeld().zustand(40), Feldzustand::frei) << "Ctrl+N starts a new game";
 
     QTest::keyClick(fenster.get(), Qt::Key_F1);
     QWidget* regeln = QApplication::activeModalWidget();

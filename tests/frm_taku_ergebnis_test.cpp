@@ -39,7 +39,7 @@ TEST_F(FrmTakuTest, WonAndLost_CountSaveAtOnceAndShowTheStatisticsModally)
 
     // The main window takes no input while it is shown.
     feld(40);
-    EXPECT_EQ(fenster->spielfeld().zustand(40), Feldzustand::frei);
+    EXPECT_EQ(fenster->partie().spielfeld().zustand(40), Feldzustand::frei);
 
     klick(fenster->cmd_gewonnen);
     EXPECT_EQ(datei(), "1\r\n0\r\n1\r\n");

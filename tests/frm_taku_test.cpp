@@ -71,7 +71,7 @@ TEST_F(FrmTakuTest, Start_ShowsAFreeBoardEmptyTextsFocusOnField0AndRefusesTheDic
 
     klick(fenster->cmd_wuerfeln);
     EXPECT_TRUE(fenster->txt_Wurf[0]->text().isEmpty());
-    EXPECT_TRUE(fenster->spielfeld().setzen_erlaubt());
+    EXPECT_TRUE(fenster->partie().spielfeld().setzen_erlaubt());
     const QRect gesicht_bereich = aussehen::haupt::wuerfel_bereich.united(aussehen::haupt::wert(0)).united(aussehen::haupt::wert(2));
     const QRect geraet = test::geraet(b, gesicht_bereich);
     EXPECT_EQ(bild().copy(geraet), b.copy(geraet));
@@ -98,7 +98,7 @@ TEST_F(FrmTakuTest, DiceMove_PaintsTargetsShowsNumbersFacesAndValuesAndErasesThe
 
     for (int n : {40, 37, 18})
         EXPECT_EQ(feldfarbe(n), aussehen::haupt::feld_wuerfel) << n;
-    EXPECT_EQ(fenster->spielfeld().spieler_steine()[40], LEER) << "knocked off";
+    EXPECT_EQ(fenster->partie().spielfeld().spieler_steine()[40], LEER) << "knocked off";
     EXPECT_EQ(fenster->txt_Wurf[0]->text(), "40");
     EXPECT_EQ(fenster->txt_Wurf[1]->text(), "37");
     EXPECT_EQ(fenster->txt_Wurf[2]->text(), "18");
@@ -121,7 +121,7 @@ TEST_F(FrmTakuTest, DiceMove_PaintsTargetsShowsNumbersFacesAndValuesAndErasesThe
     EXPECT_EQ(augen(b, 0, blau), 6);
     EXPECT_EQ(augen(b, 1, rot), 4);
     EXPECT_EQ(augen(b, 2, schwarz), 6);
-    EXPECT_EQ(fenster->spielfeld().gezeigter_wurf(), (Dreiertabelle<std::int16_t>{{6, 4, 6}}));
+    EXPECT_EQ(fenster->partie().spielfeld().gezeigter_wurf(), (Dreiertabelle<std::int16_t>{{6, 4, 6}}));
 }
 
 TEST_F(FrmTakuTest, Capture_IsPaintedInThePlayersColour)
@@ -159,7 +159,7 @@ TEST_F(FrmTakuTest, NewGame_ResetsBoardTextsAndSurfaceAndReloadsTheStatistics)
     }
     EXPECT_EQ(test::pixel_zaehlen(b, aussehen::haupt::logo_farbe), 0) << "the emblem is gone for this run";
     EXPECT_EQ(test::pixel_zaehlen(b, aussehen::haupt::wuerfel_farben[0]), 0) << "the faces are gone";
-    EXPECT_TRUE(fenster->spielfeld().setzen_erlaubt());
+    EXPECT_TRUE(fenster->partie().spielfeld().setzen_erlaubt());
     EXPECT_EQ(fenster->statistik().gewonnene_partien(), 7);
 
     // The first dice move erases the faces from before the new game: still nothing visible.

@@ -28,7 +28,7 @@ protected:
 TEST_F(TippTestFenster, TheHint_FramesTheFieldGivesItTheFocusAndNamesItsChanceUntilTheNextMove)
 {
     EXPECT_EQ(fenster->mnu_tipp->shortcut(), QKeySequence(Qt::Key_H));
-    test::Stellung::aufstellen(fenster->spielfeld(), fast_verbunden);
+    test::Stellung::aufstellen(fenster->partie(), fast_verbunden);
     fenster->brett_zeigen();
     const QImage vorher = bild();
 
@@ -70,7 +70,7 @@ TEST_F(TippTestFenster, NoHint_WhileTheDiceAreToMoveOrOnceTheGameIsDecided)
         {"....oo... ....oo... ....oo... ooooooooo ooooooooo ....oo... ....oo... ....oo... ....oo...", "Nicht mehr zu gewinnen"},
     };
     for (const auto& [brett, meldung] : entschieden) {
-        test::Stellung::aufstellen(fenster->spielfeld(), brett);
+        test::Stellung::aufstellen(fenster->partie(), brett);
         fenster->brett_zeigen();
         fenster->cmd_Feld[0]->setFocus();
         fenster->mnu_tipp->trigger();

@@ -20,7 +20,7 @@ protected:
     // Sets the board, then the player's click on field n makes the change the window shows.
     void aufstellen_und_setzen(const char* bild, int n)
     {
-        test::Stellung::aufstellen(fenster->spielfeld(), bild);
+        test::Stellung::aufstellen(fenster->partie(), bild);
         fenster->brett_zeigen();
         feld(n);
     }
@@ -68,7 +68,7 @@ TEST_F(VerbindungAnzeigeTest, AMadeConnection_IsFramedInGoldAndAnnouncedWithoutM
 
 TEST_F(VerbindungAnzeigeTest, FramesVanishExactlyWhenTheChainBreaksAndAtANewGame)
 {
-    test::Stellung::aufstellen(fenster->spielfeld(), fast_verbunden);
+    test::Stellung::aufstellen(fenster->partie(), fast_verbunden);
     fenster->brett_zeigen();
     const QImage vorher = gemalt();
     feld(76);
@@ -76,7 +76,7 @@ TEST_F(VerbindungAnzeigeTest, FramesVanishExactlyWhenTheChainBreaksAndAtANewGame
 
     wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}}); // knocks field 40 off
     klick(fenster->cmd_wuerfeln);
-    ASSERT_EQ(fenster->spielfeld().zustand(40), Feldzustand::wuerfel);
+    ASSERT_EQ(fenster->partie().spielfeld().zustand(40), Feldzustand::wuerfel);
     const QImage nachher = gemalt();
     // Everything but the die faces just drawn is as it was before the chain was made.
     const QRect wuerfel = test::geraet(nachher, aussehen::haupt::wuerfel_bereich);

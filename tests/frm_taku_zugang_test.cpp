@@ -88,11 +88,11 @@ TEST_F(FrmTakuTest, AMove_RecoloursAndRedescribesExactlyTheFieldsThatChanged)
     wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}}); // targets 40 (knocked off), 37, 18
     EXPECT_EQ(nach([&] { klick(fenster->cmd_wuerfeln); }), (std::set<int>{18, 37, 40}));
     // A capture: the placed stone and the captured one.
-    test::Stellung::aufstellen(fenster->spielfeld(), "......... ......... ......... ......... ......... ......... ......... ........x ........o");
+    test::Stellung::aufstellen(fenster->partie(), "......... ......... ......... ......... ......... ......... ......... ........x ........o");
     fenster->brett_zeigen();
     EXPECT_EQ(nach([&] { feld(79); }), (std::set<int>{79, 80}));
     // A chain made: the placed stone and every stone it frames.
-    test::Stellung::aufstellen(fenster->spielfeld(), "....x.... ....x.... ....x.... ....x.... ......... ....x.... ....x.... ....x.... ....x....");
+    test::Stellung::aufstellen(fenster->partie(), "....x.... ....x.... ....x.... ....x.... ......... ....x.... ....x.... ....x.... ....x....");
     fenster->brett_zeigen();
     EXPECT_EQ(nach([&] { feld(40); }), (std::set<int>{4, 13, 22, 31, 40, 49, 58, 67, 76}));
     EXPECT_EQ(fenster->cmd_Feld[4]->accessibleDescription(), "eigener Stein, Verbindung");
@@ -128,7 +128,7 @@ TEST_F(FrmTakuTest, ScreenReaders_HearEachDiceMoveAndEachCaptureAsANotificationW
     EXPECT_FALSE(ansage.isVisible()) << "nothing to say before the first move";
 
     // A corner stone of the dice, enclosed but for field 79; the player on 40 is knocked off.
-    test::Stellung::aufstellen(fenster->spielfeld(), "......... ......... ......... ......... ......... ......... ......... ........x ........o");
+    test::Stellung::aufstellen(fenster->partie(), "......... ......... ......... ......... ......... ......... ......... ........x ........o");
     fenster->brett_zeigen();
     wuerfe({{5, 5, 2}, {1, 5, 8}, {9, 1, 3}}); // targets 40, 37, 18
     feld(40);
@@ -149,7 +149,7 @@ TEST_F(FrmTakuTest, ScreenReaders_HearEachDiceMoveAndEachCaptureAsANotificationW
     EXPECT_EQ(ansage.accessibleName(), "gefangen: 80");
 
     // A chain made, or walled off for good: said with the move that did it.
-    test::Stellung::aufstellen(fenster->spielfeld(), "....x.... ....x.... ....x.... ....x.... ......... ....x.... ....x.... ....x.... ....x....");
+    test::Stellung::aufstellen(fenster->partie(), "....x.... ....x.... ....x.... ....x.... ......... ....x.... ....x.... ....x.... ....x....");
     fenster->brett_zeigen();
     feld(40);
     EXPECT_EQ(ansage.accessibleName(), "Verbindung!");

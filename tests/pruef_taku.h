@@ -14,7 +14,7 @@ public:
 
     using frm_TAKU::brett_zeigen;
     using frm_TAKU::oberflaeche;
-    using frm_TAKU::spielfeld;
+    using frm_TAKU::partie;
     using frm_TAKU::statistik;
     using frm_TAKU::tipp_laeuft;
 

@@ -39,6 +39,16 @@ void Ansage::sagen(const QString& text)
     show();
 }
 
+void Ansage::sagen(std::initializer_list<QString> teile)
+{
+    QStringList text;
+    for (const QString& teil : teile)
+        if (!teil.isEmpty())
+            text << teil;
+    if (!text.isEmpty())
+        sagen(text.join(QStringLiteral("; ")));
+}
+
 void Ansage::verstummen()
 {
     hide();

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace taku {
 
 // An object with the role of a notification, shown anew with each message: screen readers speak
@@ -17,6 +19,8 @@ public:
     explicit Ansage(QWidget* eltern);
 
     void sagen(const QString& text);
+    // The parts that say something, as one announcement; nothing when none does.
+    void sagen(std::initializer_list<QString> teile);
     // A new game: nothing said is left for a reader to find.
     void verstummen();
 };

@@ -10,19 +10,13 @@
 #include "pfeiltasten.h"
 #include "steuerelemente.h"
 #include "tippsuche.h"
-#include "verbindung.h"
 #include "warteanzeige.h"
 #include "zeichnungen.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <vector>
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDir>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -31,42 +25,14 @@
 
 namespace taku {
 
-namespace {
-
-// A text box takes a plain letter for itself before the window's shortcuts see it; the boxes
-// here show numbers, so the hint's key asks for a hint from them too.
-class KurztasteDurchlassen : public QObject {
-public:
-    KurztasteDurchlassen(const QAction& aktion, QObject* eltern) : QObject(eltern), aktion_(aktion) {}
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override
-    {
-        // Kept from the box, the override stays unaccepted and the shortcut fires.
-        if (ereignis->type() == QEvent::ShortcutOverride
-            && QKeySequence(static_cast<QKeyEvent*>(ereignis)->keyCombination()) == aktion_.shortcut())
-            return true;
-        return QObject::eventFilter(ziel, ereignis);
-    }
-
-private:
-    const QAction& aktion_;
-};
-
-} // namespace
-
 frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
-    : spielfeld_(zufall), statistik_(statistik_ordner), warteanzeige_(*this)
+    : partie_(zufall), statistik_(statistik_ordner), warteanzeige_(*this)
 {
     statistik_.warten_mit(warteanzeige_);
     // The notice lets the player stop waiting at any time; a slow network folder gets its time.
     statistik_.wartegrenze_setzen(std::chrono::minutes(1));
     setWindowTitle(QStringLiteral("TAKU"));
-    // Every size the build rendered into the resources, each read at its own size.
-    QIcon symbol;
-    for (const QString& groesse : QDir(QStringLiteral(":/taku")).entryList())
-        symbol.addFile(QStringLiteral(":/taku/%1/apps/taku.png").arg(groesse));
-    setWindowIcon(symbol);
+    setWindowIcon(fenstersymbol());
     setWindowFlags(aussehen::fester_rahmen);
     eigenes_aussehen(this, aussehen::ms_sans_serif(aussehen::grundschrift_punkt, false));
 
@@ -78,9 +44,8 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
 
     steuerelemente_anlegen();
     menue_anlegen();
-    auto* durchlassen = new KurztasteDurchlassen(*mnu_tipp, this);
-    for (QLineEdit* feld : {txt_ged_Zahl, txt_Wurf[0], txt_Wurf[1], txt_Wurf[2]})
-        feld->installEventFilter(durchlassen);
+    // The boxes show numbers: the hint's key asks for a hint from them too.
+    kurztaste_durchlassen(*mnu_tipp, {txt_ged_Zahl, txt_Wurf[0], txt_Wurf[1], txt_Wurf[2]});
     Form_Load();
 }
 
@@ -156,7 +121,7 @@ void frm_TAKU::menue_anlegen()
 
 void frm_TAKU::Form_Load()
 {
-    spielfeld_.neues_spiel();
+    partie_.neues_spiel();
     ansage_->verstummen();
     brett_zeigen();
     txt_ged_Zahl->clear();
@@ -185,98 +150,88 @@ void frm_TAKU::Form_Paint()
 
 QString frm_TAKU::brett_zeigen()
 {
-    const Feldliste kette = verbindung(spielfeld_);
-    const Aussichtslos lage = nicht_mehr_gewinnbar(spielfeld_);
-    brettanzeige_->zeigen(spielfeld_, kette, lage.sperrsteine);
+    if (tippsuche_ && !partie_.tipp_erwartet(tippsuche_nummer_))
+        tippsuche_.reset();
+    const Lage& lage = partie_.lage();
+    brettanzeige_->tipp_setzen(lage.tipp ? lage.tipp->feld : -1, lage.tipp ? tr("Tipp, %1").arg(chancentext(*lage.tipp)) : QString());
+    brettanzeige_->zeigen(partie_.spielfeld(), lage.kette, lage.sperrsteine);
+    mnu_tipp->setEnabled(partie_.tipp_fragbar());
 
-    // While the dice are to move there is nothing to hint.
-    mnu_tipp->setEnabled(spielfeld_.setzen_erlaubt());
-    const QString meldung = !kette.empty()      ? tr("Verbindung!")
-                            : lage.aussichtslos ? tr("Nicht mehr zu gewinnen")
-                                                : tipp_text_;
+    const QString meldung = meldungstext(lage);
     if (meldung == lbl_Meldung->text())
         return {};
-    palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, kette.empty() ? aussehen::haupt::aussichtslos_farbe : aussehen::haupt::verbindung_farbe);
+    palettenfarbe_setzen(lbl_Meldung, QPalette::WindowText, lage.kette.empty() ? aussehen::haupt::aussichtslos_farbe : aussehen::haupt::verbindung_farbe);
     lbl_Meldung->setText(meldung);
     return meldung;
 }
 
+QString frm_TAKU::meldungstext(const Lage& lage) const
+{
+    switch (lage.meldung) {
+    case Meldung::verbindung: return tr("Verbindung!");
+    case Meldung::aussichtslos: return tr("Nicht mehr zu gewinnen");
+    case Meldung::tipp: return tipptext(*lage.tipp);
+    case Meldung::keine: break;
+    }
+    return {};
+}
+
+QString frm_TAKU::chancentext(const Tipp& tipp) const { return tr("Gewinnchance %1 %").arg(std::lround(tipp.chance.anteil * 100)); }
+
+QString frm_TAKU::tipptext(const Tipp& tipp) const { return tr("Tipp: Feld %1 – %2").arg(tipp.feld).arg(chancentext(tipp)); }
+
 void frm_TAKU::cmd_Feld_Click(int n)
 {
-    const Setzergebnis ergebnis = spielfeld_.setzen(n);
+    const Setzergebnis ergebnis = partie_.setzen(n);
     if (!ergebnis.angenommen)
         return;
-    tipp_beenden();
-    txt_ged_Zahl->setText(QString::number(spielfeld_.gedrueckte_zahl()));
+    txt_ged_Zahl->setText(QString::number(partie_.spielfeld().gedrueckte_zahl()));
     const QString meldung = brett_zeigen();
-    ansagen({ergebnis.gefangen.empty() ? QString() : fang_ansage(ergebnis.gefangen), meldung});
+    ansage_->sagen({ergebnis.gefangen.empty() ? QString() : fang_ansage(ergebnis.gefangen), meldung});
 }
 
 void frm_TAKU::cmd_wuerfeln_Click()
 {
-    const Wuerfelergebnis ergebnis = spielfeld_.wuerfelzug();
+    const Wuerfelergebnis ergebnis = partie_.wuerfelzug();
     if (!ergebnis.gelaufen)
         return;
-    tipp_beenden();
     for (int k = 1; k <= 3; ++k)
         txt_Wurf[static_cast<std::size_t>(k - 1)]->setText(QString::number(ergebnis.ziele[k]));
     const QString meldung = brett_zeigen();
-    brettanzeige_->wuerfel_zeigen(spielfeld_.gezeigter_wurf(), spielfeld_.wurf());
-    spielfeld_.wurf_gezeigt();
+    const Spielfeld& feld = partie_.spielfeld();
+    brettanzeige_->wuerfel_zeigen(feld.gezeigter_wurf(), feld.wurf());
+    partie_.wurf_gezeigt();
     for (int k = 1; k <= 3; ++k) {
         QLabel* anzeige = lbl_w[static_cast<std::size_t>(k - 1)];
         palettenfarbe_setzen(anzeige, QPalette::WindowText, aussehen::haupt::wuerfel_farben[k - 1]);
-        anzeige->setText(QString::number(spielfeld_.wurf()[k]));
+        anzeige->setText(QString::number(feld.wurf()[k]));
         // The name stays "Würfel k"; the value is what a screen reader reads with it.
         anzeige->setAccessibleDescription(anzeige->text());
     }
-    ansagen({wuerfel_ansage(ergebnis), meldung});
+    ansage_->sagen({wuerfel_ansage(ergebnis), meldung});
 }
 
 void frm_TAKU::mnu_tipp_Click()
 {
-    // Connected, or lost for good: that message stands, and there is nothing to analyse.
-    if (!spielfeld_.setzen_erlaubt() || !verbindung(spielfeld_).empty() || nicht_mehr_gewinnbar(spielfeld_).aussichtslos)
+    const std::optional<Tippfrage> frage = partie_.tipp_fragen();
+    if (!frage)
         return;
-    tipp_beenden();
-    const unsigned nummer = tipp_nummer_;
-    tippsuche_ = std::make_unique<Tippsuche>(Bitstellung::von(spielfeld_), this, [this, nummer](const Tipp& t) { tipp_zeigen(nummer, t); });
+    // A hint shown stays on screen until the new answer takes its place.
+    tippsuche_nummer_ = frage->nummer;
+    tippsuche_ = std::make_unique<Tippsuche>(frage->stellung, this, [this, nummer = frage->nummer](const Tipp& t) { tipp_zeigen(nummer, t); });
 }
 
 void frm_TAKU::tipp_zeigen(unsigned nummer, const Tipp& tipp)
 {
-    // An answer for a board that has changed since comes too late.
-    if (nummer != tipp_nummer_)
+    if (!partie_.tipp_annehmen(nummer, tipp))
         return;
-    tippsuche_.reset();
-    const QString chance = tr("Gewinnchance %1 %").arg(std::lround(tipp.chance.anteil * 100));
-    tipp_text_ = tr("Tipp: Feld %1 – %2").arg(tipp.feld).arg(chance);
-    brettanzeige_->tipp_setzen(tipp.feld, tr("Tipp, %1").arg(chance));
     brett_zeigen();
     // Space then plays it, and a screen reader hears the field's description where the focus
     // lands; where it does not move, the hint is announced instead.
     Farbknopf* knopf = cmd_Feld[static_cast<std::size_t>(tipp.feld)];
     if (knopf->hasFocus() || !isActiveWindow())
-        ansagen({tipp_text_});
+        ansage_->sagen({tipptext(tipp)});
     knopf->setFocus(Qt::OtherFocusReason);
-}
-
-void frm_TAKU::tipp_beenden()
-{
-    ++tipp_nummer_;
-    tippsuche_.reset();
-    tipp_text_.clear();
-    brettanzeige_->tipp_setzen(-1, {});
-}
-
-void frm_TAKU::ansagen(std::initializer_list<QString> teile)
-{
-    QStringList text;
-    for (const QString& teil : teile)
-        if (!teil.isEmpty())
-            text << teil;
-    if (!text.isEmpty())
-        ansage_->sagen(text.join(QStringLiteral("; ")));
 }
 
 void frm_TAKU::cmd_gewonnen_Click()
@@ -305,23 +260,14 @@ void frm_TAKU::statistik_zeigen()
 
 void frm_TAKU::mnu_neu_Click()
 {
-    tipp_beenden();
     oberflaeche_->flaeche().loeschen();
     brettanzeige_->flaeche_geleert();
     Form_Load();
 }
 
-void frm_TAKU::mnu_Regeln_Click()
-{
-    QWidget* fenster = frm_Regeln(this);
-    modal_zeigen(fenster);
-}
+void frm_TAKU::mnu_Regeln_Click() { modal_zeigen(frm_Regeln(this)); }
 
-void frm_TAKU::mnu_TovakWuerfel_Click()
-{
-    QWidget* fenster = frm_TVK(this);
-    modal_zeigen(fenster);
-}
+void frm_TAKU::mnu_TovakWuerfel_Click() { modal_zeigen(frm_TVK(this)); }
 
 void frm_TAKU::modal_zeigen(QWidget* fenster)
 {
@@ -345,129 +291,6 @@ void frm_TAKU::warnen(const Speicherergebnis& ergebnis)
     warnung_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), ergebnis.warnung(), QMessageBox::Ok, oberstes_fenster(*this));
     warnung_->setAttribute(Qt::WA_DeleteOnClose);
     modal_zeigen(warnung_);
-}
-
-// The way out, in three states:
-//   spielt    --beenden, saved or nothing lost-->      schliesst
-//   spielt    --beenden, games would be lost-->        fragt
-//   spielt    --the window closed-->                   as beenden, or schliesst with nothing waiting
-//   fragt     --"Erneut versuchen"-->                  spielt, then beenden again
-//   fragt     --"Ohne Speichern beenden"-->            schliesst
-//   fragt     --"Weiterspielen", Escape, its close-->  spielt
-//   fragt     --beenden, the window closed-->          fragt, the question brought forward
-//   any       --sitzung_beenden, one last save-->      schliesst
-void frm_TAKU::beenden()
-{
-    if (ausgang_ == Ausgang::schliesst)
-        return;
-    if (ausgang_ == Ausgang::fragt) {
-        if (warnung_)
-            warnung_->raise();
-        return;
-    }
-    const Speicherergebnis ergebnis = statistik_.statistik_speichern();
-    // A failure that loses nothing (the file could not even be read, nothing waits) need not stop the exit.
-    if (ergebnis || !ergebnis.vorgemerkt)
-        alle_schliessen();
-    else
-        fragen(ergebnis);
-}
-
-void frm_TAKU::fragen(const Speicherergebnis& ergebnis)
-{
-    // A session that ends meanwhile asks nobody: it closes everything once its save is done.
-    if (warteanzeige_.aufgegeben())
-        return;
-    if (warnung_)
-        warnung_->close();
-    ausgang_ = Ausgang::fragt;
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"),
-                                ergebnis.ursache() + QLatin1Char(' ') + tr("Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse."),
-                                QMessageBox::NoButton, oberstes_fenster(*this));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* nochmal = box->addButton(tr("Erneut versuchen"), QMessageBox::AcceptRole);
-    QPushButton* verwerfen = box->addButton(tr("Ohne Speichern beenden"), QMessageBox::DestructiveRole);
-    box->addButton(tr("Weiterspielen"), QMessageBox::RejectRole);
-    box->setDefaultButton(nochmal);
-    connect(box, &QMessageBox::buttonClicked, this, [this, nochmal, verwerfen](QAbstractButton* knopf) {
-        if (knopf == nochmal)
-            QTimer::singleShot(0, this, &frm_TAKU::beenden);
-        else if (knopf == verwerfen)
-            QTimer::singleShot(0, this, &frm_TAKU::alle_schliessen);
-    });
-    // However it closes, the question is over; what was chosen follows from the event loop.
-    connect(box, &QMessageBox::finished, this, [this] {
-        if (ausgang_ == Ausgang::fragt)
-            ausgang_ = Ausgang::spielt;
-    });
-    warnung_ = box;
-    modal_zeigen(box);
-}
-
-void frm_TAKU::sitzung_beenden()
-{
-    if (ausgang_ == Ausgang::schliesst)
-        return;
-    // No more waiting for another TAKU's lock: the last try below takes it or says so.
-    warteanzeige_.aufgeben();
-    // Called from inside a wait: that wait ends now, and this once the handler that waits has returned.
-    if (warteanzeige_.in_schleife()) {
-        QTimer::singleShot(0, this, &frm_TAKU::sitzung_beenden);
-        return;
-    }
-    const Speicherergebnis ergebnis = statistik_.statistik_speichern();
-    if (!ergebnis.aufbewahrt.isEmpty())
-        std::cerr << "TAKU: " << ergebnis.warnung().toStdString() << std::endl;
-    if (statistik_.vorgemerkt()) {
-        const Statistik::Vormerkung& offen = statistik_.offen();
-        std::cerr << "TAKU: "
-                  << tr("nicht gespeichert: %1 gewonnen, %2 verloren.").arg(offen.gewonnen).arg(offen.verloren).toStdString() << ' '
-                  << ergebnis.ursache().toStdString() << std::endl;
-    }
-    alle_schliessen();
-}
-
-void frm_TAKU::alle_schliessen()
-{
-    ausgang_ = Ausgang::schliesst;
-    tipp_beenden();
-    // The secondary windows are this one's children: the newest closes first, this one last.
-    std::vector<QWidget*> fenster;
-    for (QObject* kind : children())
-        if (auto* w = qobject_cast<QWidget*>(kind); w && w->isWindow())
-            fenster.push_back(w);
-    for (auto it = fenster.rbegin(); it != fenster.rend(); ++it)
-        (*it)->close();
-    close();
-    QApplication::quit();
-}
-
-void frm_TAKU::closeEvent(QCloseEvent* ereignis)
-{
-    // Closed through the window system: nothing is written, since every count is saved already,
-    // and the program ends with its window. Only games whose save failed are tried once more.
-    switch (ausgang_) {
-    case Ausgang::schliesst:
-        ereignis->accept();
-        return;
-    case Ausgang::fragt: // the question stands
-        ereignis->ignore();
-        if (warnung_)
-            warnung_->raise();
-        return;
-    case Ausgang::spielt:
-        if (!statistik_.vorgemerkt()) {
-            alle_schliessen();
-            ereignis->accept();
-            return;
-        }
-        ereignis->ignore();
-        if (warnung_)
-            warnung_->raise();
-        else
-            beenden();
-        return;
-    }
 }
 
 } // namespace taku

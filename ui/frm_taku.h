@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the board, the dice move, the win and loss buttons and the menu.
+// The main window: it builds the controls, hands every click and command to the game and draws
+// what the game answers; the statistics buttons, the warnings and the ways out are its own.
 #pragma once
 
 #include "farbknopf.h"
 #include "malflaeche.h"
-#include "spielfeld.h"
+#include "partie.h"
 #include "statistik.h"
 #include "warteanzeige.h"
 
@@ -25,7 +26,6 @@ namespace taku {
 class Ansage;
 class Brettanzeige;
 class Tippsuche;
-struct Tipp;
 class frm_Statistik;
 
 class frm_TAKU : public QMainWindow {
@@ -59,12 +59,12 @@ public:
 protected:
     // Within reach of a testing subclass only: the game and the statistics behind the window,
     // its surface, and its controls by their names.
-    Spielfeld& spielfeld() { return spielfeld_; }
+    Partie& partie() { return partie_; }
     Statistik& statistik() { return statistik_; }
     Malflaeche& oberflaeche() { return *oberflaeche_; }
-    // Shows the board as the core holds it after every change: the buttons' colours and words, the
-    // chain or the wall framed, and the message beside the die values, which it gives back when it
-    // has just appeared.
+    // Shows what the game says after every change: the buttons' colours and words, the chain, the
+    // wall or the hint framed, and the message beside the die values, which it gives back when it
+    // has just appeared. An analysis whose answer the game no longer awaits stops.
     QString brett_zeigen();
     // An analysis for a hint is running.
     bool tipp_laeuft() const { return tippsuche_ != nullptr; }
@@ -94,10 +94,10 @@ private:
     void steuerelemente_anlegen();
     void menue_anlegen();
     void tipp_zeigen(unsigned nummer, const Tipp& tipp);
-    // A move, a new game or leaving: a running analysis stops, a hint shown goes.
-    void tipp_beenden();
-    // What a screen reader hears after a move: the parts that say something, as one announcement.
-    void ansagen(std::initializer_list<QString> teile);
+    QString meldungstext(const Lage& lage) const;
+    // "Gewinnchance 49 %", and the hint's message "Tipp: Feld 40 – Gewinnchance 49 %"
+    QString chancentext(const Tipp& tipp) const;
+    QString tipptext(const Tipp& tipp) const;
     void statistik_zeigen();
     void modal_zeigen(QWidget* fenster);
     // Shows a failed file access's warning, or a file kept aside, above every other window,
@@ -107,15 +107,14 @@ private:
     void fragen(const Speicherergebnis& ergebnis);
     void alle_schliessen();
 
-    Spielfeld spielfeld_;
+    Partie partie_;
     Statistik statistik_;
     Warteanzeige warteanzeige_;
     Malflaeche* oberflaeche_ = nullptr;
     Ansage* ansage_ = nullptr;
     std::unique_ptr<Brettanzeige> brettanzeige_;
-    QString tipp_text_;       // "Tipp: Feld 40 – Gewinnchance 49 %" while a hint is shown
-    unsigned tipp_nummer_ = 0; // of the board the awaited hint is for
     std::unique_ptr<Tippsuche> tippsuche_;
+    unsigned tippsuche_nummer_ = 0; // the question the running analysis answers
     QPointer<frm_Statistik> frm_Statistik_;
     QPointer<QMessageBox> warnung_; // at most one at a time
     enum class Ausgang {

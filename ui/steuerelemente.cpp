@@ -5,15 +5,25 @@
 #include "aussehen.h"
 #include "farbknopf.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 
 namespace taku {
+
+QIcon fenstersymbol()
+{
+    QIcon symbol;
+    for (const QString& groesse : QDir(QStringLiteral(":/taku")).entryList())
+        symbol.addFile(QStringLiteral(":/taku/%1/apps/taku.png").arg(groesse));
+    return symbol;
+}
 
 void eigenes_aussehen(QWidget* fenster, const QFont& schrift)
 {
@@ -110,6 +120,25 @@ private:
     QWidget* fenster_;
 };
 
+
+// Keeps the override from the box, so it stays unaccepted and the shortcut fires.
+class KurztasteDurchlassen : public QObject {
+public:
+    KurztasteDurchlassen(const QAction& aktion, QObject* eltern) : QObject(eltern), aktion_(aktion) {}
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::ShortcutOverride
+            && QKeySequence(static_cast<QKeyEvent*>(ereignis)->keyCombination()) == aktion_.shortcut())
+            return true;
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    const QAction& aktion_;
+};
+
 } // namespace
 
 QWidget* oberstes_fenster(QWidget& sonst)
@@ -119,5 +148,12 @@ QWidget* oberstes_fenster(QWidget& sonst)
 }
 
 void mit_escape_schliessen(QWidget* fenster) { fenster->installEventFilter(new EscapeSchliesst(fenster)); }
+
+
+void kurztaste_durchlassen(const QAction& aktion, std::initializer_list<QWidget*> felder)
+{
+    for (QWidget* feld : felder)
+        feld->installEventFilter(new KurztasteDurchlassen(aktion, feld));
+}
 
 } // namespace taku

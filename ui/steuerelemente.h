@@ -5,17 +5,23 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QRect>
 
 #include <functional>
+#include <initializer_list>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace taku {
+
+// The program's icon in every size the build rendered into the resources, each read at its own size.
+QIcon fenstersymbol();
 
 // A window's own palette and font, so that a dark or large desktop theme changes nothing in it;
 // the colours it has set already stay.
@@ -45,5 +51,10 @@ void mit_escape_schliessen(QWidget* fenster);
 class Farbknopf;
 // A button that shows its own colour on every platform style, with its click handler.
 Farbknopf* farbknopf(QWidget* eltern, const QRect& ort, const QColor& farbe, const QString& text, std::function<void()> bei_klick);
+
+
+// A text box takes a plain letter for itself before the window's shortcuts see it: in these
+// boxes the action's key reaches the action all the same.
+void kurztaste_durchlassen(const QAction& aktion, std::initializer_list<QWidget*> felder);
 
 } // namespace taku
