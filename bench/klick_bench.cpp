@@ -33,6 +33,7 @@ void BM_feldklick(benchmark::State& state)
             naechstes = 0;
         }
         taku::test::Stellung::am_zug(fenster.partie(), true);
+        fenster.brett_zeigen(); // the hint's menu entry comes back with the player's move
         while (fenster.partie().spielfeld().zustand(naechstes) != taku::Feldzustand::frei)
             ++naechstes;
         QPushButton* knopf = fenster.cmd_Feld[static_cast<std::size_t>(naechstes++)];

@@ -79,7 +79,7 @@ Wuerfelergebnis Partie::wuerfelzug()
     return ergebnis;
 }
 
-bool Partie::nachspielen(const Spielverlauf& verlauf, std::size_t schritte)
+bool Partie::nachspielen(Spielverlauf verlauf, std::size_t schritte)
 {
     neues_spiel();
     const std::size_t anzahl = std::min(schritte, verlauf.ereignisse.size());
@@ -102,6 +102,7 @@ bool Partie::ereignis_nachspielen(const Spielereignis& ereignis)
     if (spielfeld_.setzen_erlaubt() || !wiedergabe_.vorgeben(zug.wuerfe))
         return false;
     const Wuerfelergebnis ergebnis = wuerfelzug();
+    wiedergabe_.freigeben();
     return ergebnis.ziele == zug.ziele && ergebnis.geschlagen == zug.geschlagen;
 }
 

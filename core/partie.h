@@ -58,8 +58,10 @@ public:
     // A new game, then the first schritte events of verlauf played again through the same moves,
     // the dice made to throw what it recorded. False, and a new game, where the record does not
     // fit the rules: a die value that die does not carry, targets or knock-offs other than its
-    // throws give, a placement refused or capturing otherwise than recorded.
-    bool nachspielen(const Spielverlauf& verlauf, std::size_t schritte = std::numeric_limits<std::size_t>::max());
+    // throws give, a placement refused or capturing otherwise than recorded. What a new game
+    // keeps from the last (the last placement, throw and targets) stays until a step sets it.
+    // The record is taken by value, so a game can go back along its own.
+    bool nachspielen(Spielverlauf verlauf, std::size_t schritte = std::numeric_limits<std::size_t>::max());
 
     const Spielfeld& spielfeld() const { return spielfeld_; }
     const Spielverlauf& verlauf() const { return verlauf_; }
@@ -90,6 +92,8 @@ private:
         double gleichverteilt() override;
         // The next nine values throw these dice; false where a die does not carry a value.
         bool vorgeben(const std::array<Dreiertabelle<std::int16_t>, 3>& wuerfe);
+        // Back to the game's source, whatever was left unthrown.
+        void freigeben() { naechste_ = vorgabe_.size(); }
 
     private:
         Uhrzufall eigene_;

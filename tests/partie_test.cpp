@@ -208,6 +208,27 @@ TEST(PartieTest, TheRecord_RebuildsEveryStepOfThousandsOfSeededGames)
     EXPECT_GT(geschlagen, 1000u) << "and stones knocked off";
 }
 
+TEST(PartieTest, AGame_GoesBackAlongItsOwnRecord)
+{
+    test::FesterZufall wuerfel(42);
+    Partie partie(&wuerfel);
+    std::vector<Schritt> schritte{Schritt(partie, false, false)};
+    for (int feld = 10; partie.verlauf().ereignisse.size() < 12; feld += 7) {
+        if (partie.setzen(feld % feld_anzahl).angenommen)
+            schritte.emplace_back(partie, true, partie.verlauf().ereignisse.size() > 1);
+        if (partie.wuerfelzug().gelaufen)
+            schritte.emplace_back(partie, true, true);
+    }
+    const Spielverlauf ganz = partie.verlauf();
+
+    ASSERT_TRUE(partie.nachspielen(partie.verlauf(), 5));
+    EXPECT_EQ(partie.verlauf().ereignisse.size(), 5u);
+    EXPECT_TRUE(Schritt(partie, true, true) == schritte[5]);
+    ASSERT_TRUE(partie.nachspielen(ganz));
+    EXPECT_EQ(partie.verlauf(), ganz);
+    EXPECT_TRUE(Schritt(partie, true, true) == schritte.back());
+}
+
 TEST(PartieTest, ARecordThatBreaksTheRules_IsRefusedAndLeavesANewGame)
 {
     test::Skriptzufall zufall;

@@ -216,7 +216,9 @@ void frm_TAKU::mnu_tipp_Click()
     const std::optional<Tippfrage> frage = partie_.tipp_fragen();
     if (!frage)
         return;
-    // A hint shown stays on screen until the new answer takes its place.
+    // An analysis still running for the question before stops first; a hint shown stays on
+    // screen until the new answer takes its place.
+    tippsuche_.reset();
     tippsuche_nummer_ = frage->nummer;
     tippsuche_ = std::make_unique<Tippsuche>(frage->stellung, this, [this, nummer = frage->nummer](const Tipp& t) { tipp_zeigen(nummer, t); });
 }

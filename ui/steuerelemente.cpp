@@ -120,7 +120,6 @@ private:
     QWidget* fenster_;
 };
 
-
 // Keeps the override from the box, so it stays unaccepted and the shortcut fires.
 class KurztasteDurchlassen : public QObject {
 public:
@@ -148,7 +147,6 @@ QWidget* oberstes_fenster(QWidget& sonst)
 }
 
 void mit_escape_schliessen(QWidget* fenster) { fenster->installEventFilter(new EscapeSchliesst(fenster)); }
-
 
 void kurztaste_durchlassen(const QAction& aktion, std::initializer_list<QWidget*> felder)
 {

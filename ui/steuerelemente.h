@@ -52,7 +52,6 @@ class Farbknopf;
 // A button that shows its own colour on every platform style, with its click handler.
 Farbknopf* farbknopf(QWidget* eltern, const QRect& ort, const QColor& farbe, const QString& text, std::function<void()> bei_klick);
 
-
 // A text box takes a plain letter for itself before the window's shortcuts see it: in these
 // boxes the action's key reaches the action all the same.
 void kurztaste_durchlassen(const QAction& aktion, std::initializer_list<QWidget*> felder);
