@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statistik.h"
 
-#include "dateisperre.h"
-
 #include <QCoreApplication>
 #include <QDir>
 
@@ -21,20 +19,11 @@ std::optional<Zaehlerstaende> verstanden(const Dateiinhalt& datei)
     return statistik_lesen(datei.bytes);
 }
 
-// What a failed rename or copy concerns: making and renaming files is the folder's to allow.
-QString betroffen(Dateifehler fehler, const Fund& fund)
-{
-    const bool ordner = fehler == Dateifehler::keine_berechtigung || fehler == Dateifehler::schreibgeschuetzt || fehler == Dateifehler::kein_platz;
-    return ordner ? fund.ort.ordner_phrase() : fund.datei;
-}
-
-} // namespace
-
-namespace {
-
 QString text(const char* quelle) { return QCoreApplication::translate("Speicherergebnis", quelle); }
 
 } // namespace
+
+QString phrase_statistikdatei(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "die Statistikdatei %1").arg(pfad); }
 
 QString Speicherergebnis::ursache() const
 {
@@ -77,16 +66,13 @@ Speicherergebnis Statistik::einlesen(bool unverstandenes_beiseite)
 {
     if (vorgemerkt())
         return transaktion();
-    const Fund fund = datei_finden(dateipfad());
-    if (fund.fehler != Dateifehler::keiner)
-        return fehlgeschlagen(fund.fehler, fund.beim_lesen ? Vorgang::lesen : Vorgang::speichern, fund.datei);
-    const Dateiinhalt datei = datei_lesen(fund.ort);
-    if (datei.fehler != Dateifehler::keiner)
-        return fehlgeschlagen(datei.fehler, Vorgang::lesen, fund.datei);
-    const std::optional<Zaehlerstaende> zaehler = verstanden(datei);
+    const Dateistand datei = datei_einlesen(dateipfad(), phrase_statistikdatei);
+    if (!datei.ergebnis)
+        return fehlgeschlagen(datei.ergebnis, datei.ergebnis.beim_lesen ? Vorgang::lesen : Vorgang::speichern);
+    const std::optional<Zaehlerstaende> zaehler = verstanden(datei.inhalt);
     // A file just made (or left empty by a save killed as it began) gets its zeros, and one
     // that cannot be understood is kept aside: both under the lock.
-    if (datei.bytes.empty() || (!zaehler && unverstandenes_beiseite))
+    if (datei.inhalt.bytes.empty() || (!zaehler && unverstandenes_beiseite))
         return transaktion();
     if (!zaehler)
         return {};
@@ -127,60 +113,32 @@ Speicherergebnis Statistik::transaktion()
 {
     // Started by an event while this one waits for the lock: the change is noted and goes with it.
     if (in_transaktion_)
-        return fehlgeschlagen(Dateifehler::gesperrt, Vorgang::speichern, phrase_statistikdatei(dateipfad()));
+        return fehlgeschlagen({Dateifehler::gesperrt, false, phrase_statistikdatei(dateipfad()), {}}, Vorgang::speichern);
     in_transaktion_ = true;
-    Speicherergebnis ergebnis;
-    for (int versuch = 0; versuch < 10; ++versuch) {
-        const Fund fund = datei_finden(dateipfad());
-        if (fund.fehler != Dateifehler::keiner) {
-            ergebnis = fehlgeschlagen(fund.fehler, fund.beim_lesen ? Vorgang::lesen : Vorgang::speichern, fund.datei);
-            break;
-        }
-        const Dateisperre sperre(fund.ort, wartegrenze_, *warten_);
-        if (sperre.fehler() != Dateifehler::keiner) {
-            ergebnis = fehlgeschlagen(sperre.fehler(), Vorgang::speichern, sperre.datei());
-            break;
-        }
-        // A link pointed elsewhere while we waited: this lock is not the file's any more.
-        ergebnis = ort_gilt(dateipfad(), fund.ort) ? unter_sperre(fund) : fehlgeschlagen(Dateifehler::veraendert, Vorgang::speichern, fund.datei);
-        if (ergebnis.fehler != Dateifehler::veraendert)
-            break;
-    }
+    const Dateiergebnis geschrieben =
+        datei_aendern(dateipfad(), phrase_statistikdatei, wartegrenze_, *warten_, [this](const Dateiinhalt& jetzt) { return umschreiben(jetzt); });
     in_transaktion_ = false;
+    if (!geschrieben) {
+        Speicherergebnis fehlschlag = fehlgeschlagen(geschrieben, geschrieben.beim_lesen ? Vorgang::lesen : Vorgang::speichern);
+        fehlschlag.aufbewahrt = geschrieben.aufbewahrt;
+        return fehlschlag;
+    }
+    gelesen_ = angewandt(gelesen_);
+    offen_ = {};
+    anzeige_berechnen();
+    Speicherergebnis ergebnis;
+    ergebnis.aufbewahrt = geschrieben.aufbewahrt;
     return ergebnis;
 }
 
-Speicherergebnis Statistik::unter_sperre(const Fund& fund)
+std::optional<std::string> Statistik::umschreiben(const Dateiinhalt& jetzt)
 {
-    // Never write what was not read: a file that exists but cannot be read keeps its counts.
-    const Dateiinhalt alt = datei_lesen(fund.ort);
-    if (alt.fehler != Dateifehler::keiner)
-        return fehlgeschlagen(alt.fehler, Vorgang::lesen, fund.datei);
-    std::optional<Zaehlerstaende> basis = verstanden(alt);
-    std::optional<struct stat> bisher = alt.merkmale;
-    Speicherergebnis ergebnis;
-    if (!basis) {
-        // Never destroy what was not understood: it keeps every byte under a name that says so.
-        const Beiseitegelegt beiseite = beiseitelegen(fund.ort, *alt.merkmale);
-        if (beiseite.fehler != Dateifehler::keiner)
-            return fehlgeschlagen(beiseite.fehler, Vorgang::speichern, betroffen(beiseite.fehler, fund));
-        ergebnis.aufbewahrt = fund.ort.anzeige(beiseite.name);
-        basis = Zaehlerstaende{};
-        bisher.reset();
-    }
+    const std::optional<Zaehlerstaende> basis = verstanden(jetzt);
+    if (!basis)
+        return std::nullopt;
     gelesen_ = *basis;
     datei_gelesen_ = true;
-    const Zaehlerstaende neu = angewandt(gelesen_);
-    const Dateifehler fehler = datei_ersetzen(fund.ort, statistik_schreiben(neu), bisher, alt.merkmale);
-    if (fehler != Dateifehler::keiner) {
-        Speicherergebnis fehlschlag = fehlgeschlagen(fehler, Vorgang::speichern, betroffen(fehler, fund));
-        fehlschlag.aufbewahrt = ergebnis.aufbewahrt;
-        return fehlschlag;
-    }
-    gelesen_ = neu;
-    offen_ = {};
-    anzeige_berechnen();
-    return ergebnis;
+    return statistik_schreiben(angewandt(gelesen_));
 }
 
 Zaehlerstaende Statistik::angewandt(const Zaehlerstaende& basis) const
@@ -194,12 +152,12 @@ Zaehlerstaende Statistik::angewandt(const Zaehlerstaende& basis) const
 
 void Statistik::anzeige_berechnen() { angezeigt_ = angewandt(datei_gelesen_ ? gelesen_ : Zaehlerstaende{}); }
 
-Speicherergebnis Statistik::fehlgeschlagen(Dateifehler fehler, Vorgang vorgang, const QString& datei)
+Speicherergebnis Statistik::fehlgeschlagen(const Dateiergebnis& ergebnis, Vorgang vorgang)
 {
     if (vorgang == Vorgang::lesen)
         datei_gelesen_ = false;
     anzeige_berechnen();
-    return {fehler, vorgang, datei, vorgemerkt(), {}};
+    return {ergebnis.fehler, vorgang, ergebnis.datei, vorgemerkt(), {}};
 }
 
 } // namespace taku

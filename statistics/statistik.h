@@ -7,7 +7,7 @@
 // never lose a count. Memory holds only the last read and what could not be written yet.
 #pragma once
 
-#include "dateizugriff.h"
+#include "dateiaenderung.h"
 #include "statistikdatei.h"
 #include "warten.h"
 
@@ -19,6 +19,9 @@
 namespace taku {
 
 inline const QString statistik_dateiname = QStringLiteral("TAKU_.dat");
+
+// How the player reads the statistics file's name in a sentence: "die Statistikdatei /home/anna/TAKU_.dat".
+QString phrase_statistikdatei(const QString& pfad);
 
 // The operation a failure spoiled.
 enum class Vorgang { speichern, lesen, loeschen };
@@ -93,10 +96,12 @@ private:
     // game), never at the exit.
     Speicherergebnis einlesen(bool unverstandenes_beiseite);
     Speicherergebnis transaktion();
-    Speicherergebnis unter_sperre(const Fund& fund);
+    // The counts in the file now, and what it is to hold with the games noted; nothing where it
+    // holds something else.
+    std::optional<std::string> umschreiben(const Dateiinhalt& jetzt);
     Zaehlerstaende angewandt(const Zaehlerstaende& basis) const;
     void anzeige_berechnen();
-    Speicherergebnis fehlgeschlagen(Dateifehler fehler, Vorgang vorgang, const QString& datei);
+    Speicherergebnis fehlgeschlagen(const Dateiergebnis& ergebnis, Vorgang vorgang);
 
     QString ordner_;
     Zaehlerstaende gelesen_{};

@@ -436,7 +436,7 @@ TEST_F(StatistikTest, CopiesLeftByAKilledSave_AreRemovedByTheNextAndNothingElse)
 
 TEST_F(StatistikTest, ANewFile_MayFindTheEmptyOneAnotherTakuJustMadeButNothingElse)
 {
-    const Fund fund = datei_finden(pfad()); // makes it empty, as any TAKU looking it up would
+    const Fund fund = datei_finden(pfad(), phrase_statistikdatei); // makes it empty, as any TAKU looking it up would
     ASSERT_EQ(fund.fehler, Dateifehler::keiner);
     EXPECT_EQ(inhalt(), "");
     EXPECT_EQ(datei_ersetzen(fund.ort, "1\r\n0\r\n1\r\n", std::nullopt, std::nullopt), Dateifehler::keiner);

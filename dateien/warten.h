@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a transaction does while another TAKU holds the statistics file's lock.
+// What a transaction does while another TAKU holds a file's lock.
 #pragma once
 
 #include <chrono>

@@ -54,14 +54,14 @@ int ordner_fd(const char* ordner)
 }
 
 // Opens the folder of a path and tells what its last name is there now; errno where it cannot.
-std::optional<Dateiort> ordner_oeffnen(const QByteArray& pfad, struct stat& dort)
+std::optional<Dateiort> ordner_oeffnen(const QByteArray& pfad, Benennung benennen, struct stat& dort)
 {
     const qsizetype schnitt = pfad.lastIndexOf('/');
     const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : pfad.left(schnitt);
     const int fd = ordner_fd(ordner.constData());
     if (fd < 0)
         return std::nullopt;
-    Dateiort ort(fd, pfad.mid(schnitt + 1).toStdString(), ordner_von(QFile::decodeName(pfad)));
+    Dateiort ort(fd, pfad.mid(schnitt + 1).toStdString(), ordner_von(QFile::decodeName(pfad)), benennen);
     const std::optional<struct stat> jetzt_dort = jetzt(ort.ordner(), ort.name());
     if (!jetzt_dort)
         return std::nullopt;
@@ -74,12 +74,12 @@ std::optional<Dateiort> ordner_oeffnen(const QByteArray& pfad, struct stat& dort
 // place the kernel reports for the open file (never a link read by us), checked to be that
 // very file and still the one the path leads to. Without it: a Dateifehler where there is one,
 // else keiner (something moved: look again).
-std::optional<Dateiort> ort_finden(const QString& pfad, int fd, const struct stat& datei, Dateifehler& fehler)
+std::optional<Dateiort> ort_finden(const QString& pfad, Benennung benennen, int fd, const struct stat& datei, Dateifehler& fehler)
 {
     const QByteArray name = QFile::encodeName(pfad);
     struct stat dort {};
     errno = 0;
-    std::optional<Dateiort> ort = ordner_oeffnen(name, dort);
+    std::optional<Dateiort> ort = ordner_oeffnen(name, benennen, dort);
     if (!ort) {
         if (errno != 0 && errno != ENOENT)
             fehler = aus_errno(errno, Dateifehler::lesefehler);
@@ -102,7 +102,7 @@ std::optional<Dateiort> ort_finden(const QString& pfad, int fd, const struct sta
         return std::nullopt;
     ziel.truncate(laenge);
     errno = 0;
-    ort = ordner_oeffnen(ziel, dort);
+    ort = ordner_oeffnen(ziel, benennen, dort);
     // A target renamed away just now (kept aside, say) must not be taken for the file.
     struct stat ueber_den_pfad {};
     if (ort && dieselbe(dort, datei) && ::stat(name.constData(), &ueber_den_pfad) == 0 && dieselbe(ueber_den_pfad, datei))
@@ -191,13 +191,14 @@ std::optional<struct stat> jetzt(int ordner, const std::string& name)
     return merkmale;
 }
 
-Dateiort::Dateiort(int ordner, std::string name, QString anzeige_ordner)
-    : ordner_(ordner), name_(std::move(name)), anzeige_ordner_(std::move(anzeige_ordner))
+Dateiort::Dateiort(int ordner, std::string name, QString anzeige_ordner, Benennung benennen)
+    : ordner_(ordner), name_(std::move(name)), anzeige_ordner_(std::move(anzeige_ordner)), benennen_(benennen)
 {
 }
 
 Dateiort::Dateiort(Dateiort&& anderer) noexcept
-    : ordner_(std::exchange(anderer.ordner_, -1)), name_(std::move(anderer.name_)), anzeige_ordner_(std::move(anderer.anzeige_ordner_))
+    : ordner_(std::exchange(anderer.ordner_, -1)), name_(std::move(anderer.name_)), anzeige_ordner_(std::move(anderer.anzeige_ordner_)),
+      benennen_(anderer.benennen_)
 {
 }
 
@@ -206,6 +207,7 @@ Dateiort& Dateiort::operator=(Dateiort&& anderer) noexcept
     std::swap(ordner_, anderer.ordner_);
     std::swap(name_, anderer.name_);
     std::swap(anzeige_ordner_, anderer.anzeige_ordner_);
+    std::swap(benennen_, anderer.benennen_);
     return *this;
 }
 
@@ -225,10 +227,10 @@ QString Dateiort::anzeige(const std::string& name) const
     return anzeige_ordner_ + (anzeige_ordner_.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + datei;
 }
 
-Fund datei_finden(const QString& pfad)
+Fund datei_finden(const QString& pfad, Benennung benennen)
 {
     Fund fund;
-    fund.datei = phrase_statistikdatei(pfad);
+    fund.datei = benennen(pfad);
     const QByteArray name = QFile::encodeName(pfad);
     auto fehlschlag = [&fund](Dateifehler fehler, bool beim_lesen) {
         fund.fehler = fehler;
@@ -268,12 +270,12 @@ Fund datei_finden(const QString& pfad)
             return fehlschlag(Dateifehler::keine_normale_datei, true);
         }
         Dateifehler fehler = Dateifehler::keiner;
-        std::optional<Dateiort> ort = ort_finden(pfad, fd, merkmale, fehler);
+        std::optional<Dateiort> ort = ort_finden(pfad, benennen, fd, merkmale, fehler);
         ::close(fd);
         if (fehler != Dateifehler::keiner)
             return fehlschlag(fehler, true);
         if (ort) {
-            fund.datei = phrase_statistikdatei(ort->anzeige());
+            fund.datei = ort->datei_phrase();
             fund.ort = std::move(*ort);
             return fund;
         }

@@ -89,7 +89,6 @@ QString befund(Dateifehler fehler, const QString& datei)
     return satz + QLatin1Char(' ') + QCoreApplication::translate("Dateifehler", bild.rat);
 }
 
-QString phrase_statistikdatei(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "die Statistikdatei %1").arg(pfad); }
 QString phrase_sperrdatei(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "die Sperrdatei %1").arg(pfad); }
 QString phrase_ordner(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "Ordner %1").arg(pfad); }
 

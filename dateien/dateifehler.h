@@ -31,9 +31,8 @@ QString fehlertext(Dateifehler fehler);
 // "Ordner /home/anna"), what is wrong with it and what the player can do.
 QString befund(Dateifehler fehler, const QString& datei);
 
-// The phrases befund names a file with: "die Statistikdatei /home/anna/TAKU_.dat", "die
-// Sperrdatei ...", "Ordner /home/anna", in the player's language.
-QString phrase_statistikdatei(const QString& pfad);
+// The phrases befund names a lock file and a folder with: "die Sperrdatei /home/anna/TAKU_.dat.lock",
+// "Ordner /home/anna", in the player's language. Each store names its own files.
 QString phrase_sperrdatei(const QString& pfad);
 QString phrase_ordner(const QString& pfad);
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The statistics file on disk: finding it, reading it, replacing it atomically and keeping
+// A file the game keeps, on disk: finding it, reading it, replacing it atomically and keeping
 // aside what cannot be read. Nothing here knows what the bytes mean.
 //
 // Links are followed by the kernel alone, under its rules (permissions, protected links in
@@ -19,11 +19,14 @@
 
 namespace taku {
 
+// How the player reads a file's name in a sentence, given its path: "die Statistikdatei %1".
+using Benennung = QString (*)(const QString& pfad);
+
 // An open folder and the name of a file in it: where the file really is.
 class Dateiort {
 public:
     Dateiort() = default;
-    Dateiort(int ordner, std::string name, QString anzeige_ordner);
+    Dateiort(int ordner, std::string name, QString anzeige_ordner, Benennung benennen);
     Dateiort(Dateiort&& anderer) noexcept;
     Dateiort& operator=(Dateiort&& anderer) noexcept;
     ~Dateiort();
@@ -34,6 +37,8 @@ public:
     // else with its folder.
     QString anzeige(const std::string& name) const;
     QString anzeige() const { return anzeige(name_); }
+    // The file itself in a sentence, as its store names it: "die Statistikdatei TAKU_.dat".
+    QString datei_phrase() const { return benennen_(anzeige()); }
     // "Ordner /home/anna": the folder, for what only the folder decides (making and renaming files).
     QString ordner_phrase() const;
 
@@ -41,25 +46,27 @@ private:
     int ordner_ = -1;
     std::string name_;
     QString anzeige_ordner_;
+    Benennung benennen_ = nullptr;
 };
 
 struct Fund {
     Dateifehler fehler = Dateifehler::keiner;
     bool beim_lesen = false; // nothing was made: the file there could not be taken as it is
-    QString datei;           // "die Statistikdatei TAKU_.dat", as the player should read it
+    QString datei;           // what the error concerns, as the player should read it
     Dateiort ort;            // where it is, without an error
 };
 
 // Finds the file a path names, following links as the kernel does, and creates it empty where
 // it is missing. Never opens anything but a regular file, and never follows a link that belongs
 // to another user (root's excepted): whoever owns the folder could point it at any file of ours.
-Fund datei_finden(const QString& pfad);
+// Errors name the file as benennen says.
+Fund datei_finden(const QString& pfad, Benennung benennen);
 
 // The path still leads to the file at ort, or to nothing where there is nothing: no link has
 // been pointed elsewhere since it was found.
 bool ort_gilt(const QString& pfad, const Dateiort& ort);
 
-// A real file is some sixty bytes; reading no more than this keeps a huge file harmless.
+// Far above any file the game writes; reading no more than this keeps a huge file harmless.
 inline constexpr std::size_t lese_grenze = 64 * 1024;
 
 struct Dateiinhalt {

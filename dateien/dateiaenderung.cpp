@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dateiaenderung.h"
+
+namespace taku {
+
+namespace {
+
+Dateiergebnis fehlschlag(Dateifehler fehler, bool beim_lesen, QString datei) { return {fehler, beim_lesen, std::move(datei), {}}; }
+
+// What a failed rename or copy concerns: making and renaming files is the folder's to allow.
+QString betroffen(Dateifehler fehler, const Dateiort& ort)
+{
+    const bool ordner = fehler == Dateifehler::keine_berechtigung || fehler == Dateifehler::schreibgeschuetzt || fehler == Dateifehler::kein_platz;
+    return ordner ? ort.ordner_phrase() : ort.datei_phrase();
+}
+
+// The change itself, under the lock, with the file found at ort.
+Dateiergebnis unter_sperre(const Dateiort& ort, const Umschreibung& umschreiben)
+{
+    // Never write what was not read: a file that exists but cannot be read keeps its bytes.
+    const Dateiinhalt alt = datei_lesen(ort);
+    if (alt.fehler != Dateifehler::keiner)
+        return fehlschlag(alt.fehler, true, ort.datei_phrase());
+    std::optional<std::string> neu = umschreiben(alt);
+    std::optional<struct stat> bisher = alt.merkmale;
+    Dateiergebnis ergebnis;
+    if (!neu) {
+        // Never destroy what was not understood: it keeps every byte under a name that says so.
+        const Beiseitegelegt beiseite = beiseitelegen(ort, *alt.merkmale);
+        if (beiseite.fehler != Dateifehler::keiner)
+            return fehlschlag(beiseite.fehler, false, betroffen(beiseite.fehler, ort));
+        ergebnis.aufbewahrt = ort.anzeige(beiseite.name);
+        neu = umschreiben(Dateiinhalt{});
+        bisher.reset();
+    }
+    const Dateifehler fehler = neu ? datei_ersetzen(ort, *neu, bisher, alt.merkmale) : Dateifehler::schreibfehler;
+    if (fehler != Dateifehler::keiner) {
+        ergebnis.fehler = fehler;
+        ergebnis.datei = betroffen(fehler, ort);
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+Dateistand datei_einlesen(const QString& pfad, Benennung benennen)
+{
+    const Fund fund = datei_finden(pfad, benennen);
+    if (fund.fehler != Dateifehler::keiner)
+        return {fehlschlag(fund.fehler, fund.beim_lesen, fund.datei), {}};
+    Dateiinhalt inhalt = datei_lesen(fund.ort);
+    if (inhalt.fehler != Dateifehler::keiner)
+        return {fehlschlag(inhalt.fehler, true, fund.datei), {}};
+    return {{}, std::move(inhalt)};
+}
+
+Dateiergebnis datei_aendern(const QString& pfad, Benennung benennen, std::chrono::milliseconds grenze, Warten& warten,
+                            const Umschreibung& umschreiben)
+{
+    Dateiergebnis ergebnis;
+    QString aufbewahrt;
+    for (int versuch = 0; versuch < 10; ++versuch) {
+        const Fund fund = datei_finden(pfad, benennen);
+        if (fund.fehler != Dateifehler::keiner) {
+            ergebnis = fehlschlag(fund.fehler, fund.beim_lesen, fund.datei);
+            break;
+        }
+        const Dateisperre sperre(fund.ort, grenze, warten);
+        if (sperre.fehler() != Dateifehler::keiner) {
+            ergebnis = fehlschlag(sperre.fehler(), false, sperre.datei());
+            break;
+        }
+        // A link pointed elsewhere while we waited: this lock is not the file's any more.
+        ergebnis = ort_gilt(pfad, fund.ort) ? unter_sperre(fund.ort, umschreiben) : fehlschlag(Dateifehler::veraendert, false, fund.datei);
+        // What one try kept aside stays named, whatever the next try meets.
+        if (!ergebnis.aufbewahrt.isEmpty())
+            aufbewahrt = ergebnis.aufbewahrt;
+        if (ergebnis.fehler != Dateifehler::veraendert)
+            break;
+    }
+    ergebnis.aufbewahrt = aufbewahrt;
+    return ergebnis;
+}
+
+} // namespace taku
