@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dateisperre.h"
 
+#include <cassert>
 #include <cerrno>
 #include <utility>
 
@@ -115,6 +116,7 @@ Dateisperre::~Dateisperre()
 
 Dauersperre::Dauersperre(const Dateiort& ort, const std::string& sperrname)
 {
+    assert(!sperrname.empty() && sperrname.find('/') == std::string::npos);
     Versuch versuch = versuchen(ort, sperrname);
     fd_ = versuch.fd;
     fehler_ = versuch.fehler;

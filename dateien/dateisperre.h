@@ -43,7 +43,9 @@ private:
 // A lock held for as long as this lives, taken without waiting, on a lock file of its own in
 // ort's folder that is never renamed or removed while held. An atomic replace swaps the inode
 // under a lock on the data file itself, so this one lives in a file beside it that nothing but
-// this lock ever opens; the name stays when the lock is released.
+// this lock ever opens; the name stays when the lock is released. It is for a folder that only
+// its user can change (whoever may delete the lock file there can break it), and sperrname is a
+// plain name of its own: not a data file's, nor the short lock's "NAME.lock".
 class Dauersperre {
 public:
     enum class Stand {

@@ -76,6 +76,27 @@ TEST_F(DateienTest, AChange_GoesThroughTheStoreAndWhatItCannotReadIsKeptAsideByt
     EXPECT_FALSE(QFile::exists(pfad("notiz.txt.lock"))) << "the short lock's name goes with it";
 }
 
+TEST_F(DateienTest, WhatWasKeptAside_IsStillNamedWhenAnotherTakuChangedTheFileBeforeTheWrite)
+{
+    schreibe("notiz.txt", "fremd");
+    int aufrufe = 0;
+    const Dateiergebnis ergebnis =
+        datei_aendern(pfad(), phrase_notiz, std::chrono::milliseconds(500), schlafen, [&](const Dateiinhalt& jetzt) -> std::optional<std::string> {
+            ++aufrufe;
+            if (jetzt.bytes == "fremd")
+                return std::nullopt;
+            // Asked as for a missing file: another TAKU makes one meanwhile, so this write must wait for the next try.
+            if (aufrufe == 2)
+                schreibe("notiz.txt", "ok\n");
+            return jetzt.bytes + "ok\n";
+        });
+    ASSERT_TRUE(ergebnis);
+    EXPECT_EQ(aufrufe, 3);
+    EXPECT_EQ(ergebnis.aufbewahrt, pfad("notiz.txt.unlesbar"));
+    EXPECT_EQ(inhalt("notiz.txt.unlesbar"), "fremd");
+    EXPECT_EQ(inhalt("notiz.txt"), "ok\nok\n") << "the other's line kept, this one added";
+}
+
 TEST_F(DateienTest, Errors_NameTheFileAsItsStoreDoes)
 {
     ASSERT_EQ(::mkfifo(pfad().toLocal8Bit().constData(), 0600), 0);
