@@ -14,14 +14,6 @@ namespace {
 // Room for a long game, so that recording a move does not allocate.
 constexpr std::size_t vorgesehene_ereignisse = 512;
 
-// The face index of die d that shows value w, or 0 where the die carries no such value.
-int seite(int d, int w)
-{
-    const auto& seiten = wuerfel_tabelle[static_cast<std::size_t>(d - 1)];
-    const auto gefunden = std::find(seiten.begin(), seiten.end(), w);
-    return gefunden == seiten.end() ? 0 : static_cast<int>(gefunden - seiten.begin()) + 1;
-}
-
 } // namespace
 
 double Partie::Wiedergabe::gleichverteilt()
@@ -36,11 +28,10 @@ bool Partie::Wiedergabe::vorgeben(const std::array<Dreiertabelle<std::int16_t>, 
     std::size_t i = 0;
     for (const Dreiertabelle<std::int16_t>& wurf : wuerfe)
         for (int d = 1; d <= wuerfel_anzahl; ++d) {
-            const int s = seite(d, wurf[d]);
+            const int s = seite_mit(d, wurf[d]);
             if (s == 0)
                 return false;
-            // The middle of the face's sixth of [0, 1): a throw turns it back into that face.
-            vorgabe_[i++] = (s - 0.5) / seiten_anzahl;
+            vorgabe_[i++] = gleichverteilt_fuer(s);
         }
     naechste_ = 0;
     return true;

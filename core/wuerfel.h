@@ -26,6 +26,19 @@ constexpr int augenzahl(int d, int s)
     return wuerfel_tabelle[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(s - 1)];
 }
 
+// The face index of die d (1..3) that shows value w, or 0 where the die carries no such value;
+// a value stands at most once on a die.
+constexpr int seite_mit(int d, int w)
+{
+    for (int s = 1; s <= seiten_anzahl; ++s)
+        if (augenzahl(d, s) == w)
+            return s;
+    return 0;
+}
+
+// A uniform value that a throw turns into face s (1..6): the middle of the face's sixth of [0, 1).
+constexpr double gleichverteilt_fuer(int s) { return (s - 0.5) / seiten_anzahl; }
+
 // The field named by a pair of die values a, b in 1..9: row a - 1, column 9 - b.
 constexpr int zielfeld(int a, int b) { return 9 * a - b; }
 

@@ -10,10 +10,10 @@ namespace taku::test {
 
 int seite_fuer(int d, int w)
 {
-    for (int s = 1; s <= seiten_anzahl; ++s)
-        if (augenzahl(d, s) == w)
-            return s;
-    throw std::invalid_argument("no such face");
+    const int s = seite_mit(d, w);
+    if (s == 0)
+        throw std::invalid_argument("no such face");
+    return s;
 }
 
 std::vector<int> seiten_fuer(const std::vector<std::array<int, 3>>& wuerfe)

@@ -3,6 +3,7 @@
 // A dice source for tests: plays back chosen face indices, so exact throws can be forced.
 #pragma once
 
+#include "wuerfel.h"
 #include "zufall.h"
 
 #include <cstddef>
@@ -26,9 +27,7 @@ public:
     void aus_uhr_saeen() override { ++saat_aufrufe; }
     double gleichverteilt() override
     {
-        const int seite = seiten_.empty() ? 1 : seiten_[naechste_++ % seiten_.size()];
-        // The middle of the face's sixth of [0, 1).
-        return (seite - 0.5) / 6.0;
+        return gleichverteilt_fuer(seiten_.empty() ? 1 : seiten_[naechste_++ % seiten_.size()]);
     }
 
     int saat_aufrufe = 0;
