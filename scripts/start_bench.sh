@@ -11,6 +11,8 @@ LAEUFE="${1:-15}"
 PROGRAMM="$ROOT/build/default/bench/start_bench"
 [[ -x "$PROGRAMM" ]] || { echo "build first: $PROGRAMM is missing" >&2; exit 1; }
 ARBEIT="$(mktemp -d)"
+# The game's own per-user folders, never the real user's.
+export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config"
 trap 'xvfb_beenden; rm -rf "$ARBEIT"' EXIT
 xvfb_starten
 cd "$ARBEIT"

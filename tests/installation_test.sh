@@ -10,6 +10,8 @@ set -euo pipefail
 QUELLE="$1"
 BAU="$2"
 ARBEIT="$(mktemp -d)"
+# The game's own per-user folders, never the real user's.
+export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config"
 trap 'rm -rf "$ARBEIT"' EXIT
 fehler() { echo "FAILED: $*" >&2; exit 1; }
 

@@ -8,6 +8,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
 TAKU="$(realpath "$1")"
 ARBEIT="$(mktemp -d)"
+# The game's own per-user folders, never the real user's.
+export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config"
 trap 'xvfb_beenden; rm -rf "$ARBEIT"' EXIT
 for werkzeug in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$werkzeug" >/dev/null || { echo "FAILED: $werkzeug is missing; the test command installs it" >&2; exit 1; }
