@@ -9,8 +9,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
 REV="${1:-HEAD}"
 ARBEIT="$(mktemp -d)"
-# The game's own per-user folders, never the real user's.
-export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config"
+# Per-user folders of its own (the game's and its libraries' caches), never the real user's.
+export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config" XDG_CACHE_HOME="$ARBEIT/cache"
 trap 'pkill -f "$ARBEIT/taku/build" 2>/dev/null || true; xvfb_beenden; rm -rf "$ARBEIT"' EXIT
 xvfb_starten
 anfang=$(date +%s%N)

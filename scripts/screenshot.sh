@@ -10,8 +10,8 @@ source "$ROOT/scripts/xvfb_hilfen.sh"
 ZIEL="$(realpath -m "${1:-$ROOT/docs}")"
 TAKU="$(realpath "${2:-$ROOT/build/default/app/taku}")"
 ARBEIT="$(mktemp -d)"
-# The game's own per-user folders, never the real user's.
-export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config"
+# Per-user folders of its own (the game's and its libraries' caches), never the real user's.
+export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config" XDG_CACHE_HOME="$ARBEIT/cache"
 trap 'kill "${TAKU_PID:-}" 2>/dev/null || true; xvfb_beenden; rm -rf "$ARBEIT"' EXIT
 mkdir -p "$ZIEL"
 fensterorte_laden "$TAKU"

@@ -11,8 +11,8 @@ LAEUFE="${1:-15}"
 PROGRAMM="$ROOT/build/default/bench/start_bench"
 [[ -x "$PROGRAMM" ]] || { echo "build first: $PROGRAMM is missing" >&2; exit 1; }
 ARBEIT="$(mktemp -d)"
-# The game's own per-user folders, never the real user's.
-export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config"
+# Per-user folders of its own (the game's and its libraries' caches), never the real user's.
+export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config" XDG_CACHE_HOME="$ARBEIT/cache"
 trap 'xvfb_beenden; rm -rf "$ARBEIT"' EXIT
 xvfb_starten
 cd "$ARBEIT"

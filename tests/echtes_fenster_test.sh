@@ -11,8 +11,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
 TAKU="$(realpath "$1")"
 ARBEIT="$(mktemp -d)"
-# The game's own per-user folders, never the real user's.
-export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config"
+# Per-user folders of its own (the game's and its libraries' caches), never the real user's.
+export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config" XDG_CACHE_HOME="$ARBEIT/cache"
 trap 'kill "${TAKU_PID:-}" 2>/dev/null || true; [[ -z "${SPERRE_PID:-}" ]] || pkill -P "$SPERRE_PID" sleep || true; xvfb_beenden; [[ -n "${BEHALTEN:-}" ]] || rm -rf "$ARBEIT"; echo "$ARBEIT"' EXIT
 fehler() {
     echo "FAILED: $*" >&2

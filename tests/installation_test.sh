@@ -10,8 +10,8 @@ set -euo pipefail
 QUELLE="$1"
 BAU="$2"
 ARBEIT="$(mktemp -d)"
-# The game's own per-user folders, never the real user's.
-export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config"
+# Per-user folders of its own (the game's and its libraries' caches), never the real user's.
+export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config" XDG_CACHE_HOME="$ARBEIT/cache"
 trap 'rm -rf "$ARBEIT"' EXIT
 fehler() { echo "FAILED: $*" >&2; exit 1; }
 

@@ -10,8 +10,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TAKU="$(realpath "$1")"
 ARBEIT="$(mktemp -d)"
-# The game's own per-user folders, never the real user's.
-export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config"
+# Per-user folders of its own (the game's and its libraries' caches), never the real user's.
+export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config" XDG_CACHE_HOME="$ARBEIT/cache"
 WESTON_PID=""
 
 # Waits for a process to end, at most five seconds, then kills it.

@@ -8,8 +8,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
 TAKU="$(realpath "$1")"
 ARBEIT="$(mktemp -d)"
-# The game's own per-user folders, never the real user's.
-export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config"
+# Per-user folders of its own (the game's and its libraries' caches), never the real user's.
+export XDG_STATE_HOME="$ARBEIT/state" XDG_CONFIG_HOME="$ARBEIT/config" XDG_CACHE_HOME="$ARBEIT/cache"
 trap 'xvfb_beenden; rm -rf "$ARBEIT"' EXIT
 for werkzeug in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$werkzeug" >/dev/null || { echo "FAILED: $werkzeug is missing; the test command installs it" >&2; exit 1; }
