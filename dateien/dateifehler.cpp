@@ -72,6 +72,10 @@ Fehlerbild fehlerbild(Dateifehler fehler)
         return {QT_TRANSLATE_NOOP("Dateifehler", "Name zu lang"),
                 QT_TRANSLATE_NOOP("Dateifehler", "%1 hat einen zu langen Namen."),
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte einen kürzeren Namen wählen.")};
+    case Dateifehler::fremder_ordner:
+        return {QT_TRANSLATE_NOOP("Dateifehler", "Ordner nicht nur des Benutzers"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 gehört einem anderen Benutzer oder ist auch für andere beschreibbar; TAKU legt dort nichts ab."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Rechte des Ordners prüfen.")};
     }
     return {"", "", ""};
 }

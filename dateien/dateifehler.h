@@ -23,6 +23,7 @@ enum class Dateifehler {
     sperren_unmoeglich,
     veraendert,
     name_zu_lang,
+    fremder_ordner,
 };
 
 // "kein Speicherplatz mehr", "keine Berechtigung", ...; empty for keiner.

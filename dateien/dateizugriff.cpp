@@ -409,4 +409,17 @@ Beiseitegelegt beiseitelegen(const Dateiort& ort, const struct stat& bisher)
     return {Dateifehler::schreibfehler, {}};
 }
 
+Dateifehler entfernen(const Dateiort& ort, const struct stat& bisher)
+{
+    const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
+    if (!dort)
+        return Dateifehler::keiner;
+    if (!dieselbe(*dort, bisher))
+        return Dateifehler::veraendert;
+    if (::unlinkat(ort.ordner(), ort.name().c_str(), 0) != 0 && errno != ENOENT)
+        return aus_errno(errno, Dateifehler::schreibfehler);
+    ordner_sichern(ort.ordner());
+    return Dateifehler::keiner;
+}
+
 } // namespace taku

@@ -95,6 +95,10 @@ struct Beiseitegelegt {
 // that is taken), never replacing anything.
 Beiseitegelegt beiseitelegen(const Dateiort& ort, const struct stat& bisher);
 
+// Removes the file, which must still be bisher, and makes that durable in its folder. A file
+// that is gone already is no failure.
+Dateifehler entfernen(const Dateiort& ort, const struct stat& bisher);
+
 // What a name in a folder is now, without following it; nullopt where there is none.
 std::optional<struct stat> jetzt(int ordner, const std::string& name);
 bool dieselbe(const struct stat& a, const struct stat& b);

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "privatordner.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace taku {
+
+Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    if (!name.startsWith('/')) {
+        fehler_ = Dateifehler::ordner_fehlt;
+        datei_ = phrase_ordner(pfad);
+        return;
+    }
+    // Each missing part made in turn from the root down; one made meanwhile by another TAKU is as good.
+    for (qsizetype ende = 1; ende <= name.size(); ++ende) {
+        if (ende < name.size() && name[ende] != '/')
+            continue;
+        const QByteArray teil = name.left(ende);
+        if (teil.endsWith('/'))
+            continue;
+        if (::mkdir(teil.constData(), 0700) != 0 && errno != EEXIST) {
+            fehler_ = aus_errno(errno, Dateifehler::schreibfehler);
+            datei_ = phrase_ordner(QFile::decodeName(teil));
+            return;
+        }
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat merkmale {};
+    if (fd < 0 || ::fstat(fd, &merkmale) != 0) {
+        fehler_ = aus_errno(errno, Dateifehler::lesefehler);
+        datei_ = phrase_ordner(pfad);
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    if (merkmale.st_uid != ::geteuid() || (merkmale.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        fehler_ = Dateifehler::fremder_ordner;
+        datei_ = phrase_ordner(pfad);
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+Privatordner::~Privatordner()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+Dateiort Privatordner::ort(const std::string& name, Benennung benennen) const
+{
+    return Dateiort(::fcntl(fd_, F_DUPFD_CLOEXEC, 0), name, pfad_, benennen);
+}
+
+std::vector<std::string> Privatordner::namen(std::string_view vorsilbe) const
+{
+    std::vector<std::string> gefunden;
+    const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return gefunden;
+    DIR* ordner = ::fdopendir(fd);
+    if (!ordner) {
+        ::close(fd);
+        return gefunden;
+    }
+    while (const dirent* eintrag = ::readdir(ordner))
+        if (std::string_view(eintrag->d_name).starts_with(vorsilbe))
+            gefunden.emplace_back(eintrag->d_name);
+    ::closedir(ordner);
+    return gefunden;
+}
+
+} // namespace taku

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A folder for one user's own files, such as the games kept between runs: made where missing,
+// its parents too, with room for that user alone, and taken only where it is that user's and
+// nobody else may change it, for whoever can change a folder can swap any file in it.
+#pragma once
+
+#include "dateizugriff.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace taku {
+
+class Privatordner {
+public:
+    // Opens the folder at pfad, an absolute path, making what is missing of it with mode 0700.
+    explicit Privatordner(const QString& pfad);
+    Privatordner(const Privatordner&) = delete;
+    Privatordner& operator=(const Privatordner&) = delete;
+    ~Privatordner();
+
+    explicit operator bool() const { return fd_ >= 0; }
+    // Why it could not be taken, and what that concerns ("Ordner /home/anna/.local/state").
+    Dateifehler fehler() const { return fehler_; }
+    const QString& datei() const { return datei_; }
+    const QString& pfad() const { return pfad_; }
+    int fd() const { return fd_; }
+
+    // A file in it, as the other calls of this module take one.
+    Dateiort ort(const std::string& name, Benennung benennen) const;
+    // The names in it that begin with vorsilbe, of whatever kind.
+    std::vector<std::string> namen(std::string_view vorsilbe) const;
+
+private:
+    int fd_ = -1;
+    Dateifehler fehler_ = Dateifehler::keiner;
+    QString datei_;
+    QString pfad_;
+};
+
+} // namespace taku
