@@ -74,11 +74,24 @@ bool Partie::nachspielen(Spielverlauf verlauf, std::size_t schritte)
 {
     neues_spiel();
     const std::size_t anzahl = std::min(schritte, verlauf.ereignisse.size());
-    for (std::size_t i = 0; i < anzahl; ++i)
-        if (!ereignis_nachspielen(verlauf.ereignisse[i])) {
-            neues_spiel();
-            return false;
-        }
+    im_nachspiel_ = true;
+    bool passt = true;
+    for (std::size_t i = 0; i < anzahl && passt; ++i)
+        passt = ereignis_nachspielen(verlauf.ereignisse[i]);
+    im_nachspiel_ = false;
+    if (passt)
+        brett_geaendert();
+    else
+        neues_spiel();
+    return passt;
+}
+
+bool Partie::fortsetzen(Spielverlauf verlauf)
+{
+    if (!nachspielen(std::move(verlauf)))
+        return false;
+    fortgesetzt_ = true;
+    meldung_bestimmen();
     return true;
 }
 
@@ -101,6 +114,7 @@ std::optional<Tippfrage> Partie::tipp_fragen()
 {
     if (!tipp_fragbar() || lage_.meldung == Meldung::verbindung || lage_.meldung == Meldung::aussichtslos)
         return std::nullopt;
+    fortgesetzt_ = false;
     tipp_verwerfen();
     return Tippfrage{stand_, Bitstellung::von(spielfeld_)};
 }
@@ -124,6 +138,9 @@ bool Partie::tipp_annehmen(unsigned nummer, const Tipp& tipp)
 void Partie::brett_geaendert()
 {
     ++stand_;
+    if (im_nachspiel_)
+        return;
+    fortgesetzt_ = false;
     lage_.tipp.reset();
     lage_.kette = verbindung(spielfeld_);
     // A connected board is never lost: the look for walls is spared.
@@ -140,6 +157,7 @@ void Partie::meldung_bestimmen()
     lage_.meldung = !lage_.kette.empty() ? Meldung::verbindung
                     : aussichtslos_      ? Meldung::aussichtslos
                     : lage_.tipp         ? Meldung::tipp
+                    : fortgesetzt_       ? Meldung::fortgesetzt
                                          : Meldung::keine;
 }
 

@@ -24,6 +24,7 @@ enum class Meldung : std::uint8_t {
     verbindung,   // the player's stones join two opposite sides
     aussichtslos, // no connection can be made any more
     tipp,         // the answer to a hint
+    fortgesetzt,  // a game kept from an earlier run, until its first move or a hint
     keine,
 };
 
@@ -62,6 +63,10 @@ public:
     // keeps from the last (the last placement, throw and targets) stays until a step sets it.
     // The record is taken by value, so a game can go back along its own.
     bool nachspielen(Spielverlauf verlauf, std::size_t schritte = std::numeric_limits<std::size_t>::max());
+
+    // A game kept from an earlier run: played again as nachspielen does, then saying so until
+    // its first move or a hint.
+    bool fortsetzen(Spielverlauf verlauf);
 
     const Spielfeld& spielfeld() const { return spielfeld_; }
     const Spielverlauf& verlauf() const { return verlauf_; }
@@ -112,6 +117,8 @@ private:
     Spielverlauf verlauf_;
     Lage lage_;
     bool aussichtslos_ = false;
+    bool fortgesetzt_ = false;
+    bool im_nachspiel_ = false; // the board is looked at once, after the last step
     unsigned stand_ = 0; // counts the boards and the questions; an answer carries the one it was asked on
 };
 

@@ -271,5 +271,79 @@ TEST(PartieTest, ARecordThatBreaksTheRules_IsRefusedAndLeavesANewGame)
     EXPECT_EQ(nachgespielt.spielfeld().zustand(36), Feldzustand::spieler);
 }
 
+TEST(PartieTest, AResumedGame_SaysSoUntilItsFirstMoveOrAHint_BelowConnectionAndWalls)
+{
+    // Seeded games that end open, connected and walled off, each kept and resumed.
+    std::optional<Spielverlauf> ende[3];
+    const Meldung meldungen[3] = {Meldung::keine, Meldung::verbindung, Meldung::aussichtslos};
+    for (std::uint64_t saat = 1; saat <= 1500 && !(ende[0] && ende[1] && ende[2]); ++saat) {
+        std::vector<Schritt> schritte;
+        const Spielverlauf verlauf = spielen(saat, schritte);
+        Partie gespielt;
+        ASSERT_TRUE(gespielt.nachspielen(verlauf));
+        for (int i = 0; i < 3; ++i)
+            if (!ende[i] && gespielt.lage().meldung == meldungen[i] && (i > 0 || gespielt.spielfeld().setzen_erlaubt()) && !verlauf.ereignisse.empty())
+                ende[i] = verlauf;
+    }
+    // A player who builds one column joins two sides in some seeded games.
+    for (std::uint64_t saat = 1; saat <= 500 && !ende[1]; ++saat) {
+        test::FesterZufall wuerfel(saat);
+        Partie partie(&wuerfel);
+        for (int zug = 0; zug < 100 && partie.lage().meldung != Meldung::verbindung; ++zug) {
+            int feld = 4;
+            while (feld < feld_anzahl && partie.spielfeld().zustand(feld) != Feldzustand::frei)
+                feld += 9;
+            if (feld >= feld_anzahl || !partie.setzen(feld).angenommen)
+                break;
+            if (partie.lage().meldung != Meldung::verbindung)
+                partie.wuerfelzug();
+        }
+        if (partie.lage().meldung == Meldung::verbindung)
+            ende[1] = partie.verlauf();
+    }
+    ASSERT_TRUE(ende[0] && ende[1] && ende[2]) << "the seeds must give every ending: " << !!ende[0] << !!ende[1] << !!ende[2];
+
+    Partie partie;
+    ASSERT_TRUE(partie.fortsetzen(*ende[1]));
+    EXPECT_EQ(partie.lage().meldung, Meldung::verbindung);
+    ASSERT_TRUE(partie.fortsetzen(*ende[2]));
+    EXPECT_EQ(partie.lage().meldung, Meldung::aussichtslos);
+    ASSERT_TRUE(partie.nachspielen(*ende[0]));
+    EXPECT_EQ(partie.lage().meldung, Meldung::keine) << "going back along a record is no resumption";
+
+    using Zug = bool (*)(Partie&);
+    const std::pair<const char*, Zug> zuege[] = {
+        {"a placement", [](Partie& p) {
+             for (int n = 0; n < feld_anzahl; ++n)
+                 if (p.setzen(n).angenommen)
+                     return true;
+             return false;
+         }},
+        {"a hint asked", [](Partie& p) { return p.tipp_fragen().has_value(); }},
+        {"a new game", [](Partie& p) {
+             p.neues_spiel();
+             return true;
+         }},
+    };
+    for (const auto& [name, ziehen] : zuege) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(partie.fortsetzen(*ende[0]));
+        EXPECT_EQ(partie.lage().meldung, Meldung::fortgesetzt);
+        EXPECT_EQ(partie.verlauf(), *ende[0]);
+        ASSERT_TRUE(ziehen(partie));
+        EXPECT_EQ(partie.lage().meldung, Meldung::keine);
+    }
+    ASSERT_TRUE(partie.fortsetzen(*ende[0]));
+    const std::optional<Tippfrage> frage = partie.tipp_fragen();
+    ASSERT_TRUE(frage);
+    ASSERT_TRUE(partie.tipp_annehmen(frage->nummer, irgendein_tipp));
+    EXPECT_EQ(partie.lage().meldung, Meldung::tipp);
+
+    Spielverlauf falsch = *ende[0];
+    falsch.ereignisse.push_back(falsch.ereignisse[1]); // a dice move while the player is to move
+    EXPECT_FALSE(partie.fortsetzen(falsch));
+    EXPECT_EQ(partie.lage().meldung, Meldung::keine) << "a refused record resumes nothing";
+}
+
 } // namespace
 } // namespace taku
