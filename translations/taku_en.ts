@@ -209,6 +209,18 @@
         <source>Ordner %1</source>
         <translation>the folder %1</translation>
     </message>
+    <message>
+        <source>Ordner nicht nur des Benutzers</source>
+        <translation>folder not the user&apos;s alone</translation>
+    </message>
+    <message>
+        <source>%1 gehört einem anderen Benutzer oder ist auch für andere beschreibbar; TAKU legt dort nichts ab.</source>
+        <translation>%1 belongs to another user or may be changed by others too; TAKU keeps nothing there.</translation>
+    </message>
+    <message>
+        <source>Bitte die Rechte des Ordners prüfen.</source>
+        <translation>Please check the folder&apos;s permissions.</translation>
+    </message>
 </context>
 <context>
     <name>Infoseite</name>
@@ -379,6 +391,61 @@
     <message>
         <source>Tovak&apos;sche Würfel</source>
         <translation>Tovak Dice</translation>
+    </message>
+</context>
+<context>
+    <name>Partiespeicher</name>
+    <message>
+        <source>die gespeicherte Partie %1</source>
+        <translation>the saved game %1</translation>
+    </message>
+    <message>
+        <source>Die Partie wird nicht aufbewahrt.</source>
+        <translation>The game is not kept.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Partie %1 ist nicht lesbar.</source>
+        <translation>The saved game %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Partie %1 ist keine normale Datei.</source>
+        <translation>The saved game %1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Partie %1 ist zu groß.</source>
+        <translation>The saved game %1 is too large.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Partie %1 passt nicht zu den Regeln.</source>
+        <translation>The saved game %1 does not follow the rules.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Partie %1 stammt von einer neueren Version von TAKU.</source>
+        <translation>The saved game %1 comes from a newer version of TAKU.</translation>
+    </message>
+    <message>
+        <source>Sie liegt unverändert unter %1.</source>
+        <translation>It is kept unchanged as %1.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 ist kein Platz für eine weitere Partie frei. Die Partie wird nicht aufbewahrt.</source>
+        <translation>The folder %1 has no room for another game. The game is not kept.</translation>
+    </message>
+    <message>
+        <source>Zug %1 der Partie ist nicht gesichert: die Partie ist zu lang.</source>
+        <translation>Move %1 of the game is not saved: the game is too long.</translation>
+    </message>
+    <message>
+        <source>%1 war von außen verändert und liegt unverändert unter %2.</source>
+        <translation>%1 was changed from outside and is kept unchanged as %2.</translation>
+    </message>
+    <message>
+        <source>Zug %1 der Partie ist nicht gesichert: %2</source>
+        <translation>Move %1 of the game is not saved: %2</translation>
+    </message>
+    <message>
+        <source>Die beendete Partie ist nicht entfernt: %1</source>
+        <translation>The finished game was not removed: %1</translation>
     </message>
 </context>
 <context>
@@ -576,6 +643,10 @@
     <message>
         <source>nicht gespeichert: %1 gewonnen, %2 verloren.</source>
         <translation>not saved: %1 won, %2 lost.</translation>
+    </message>
+    <message>
+        <source>Partie fortgesetzt</source>
+        <translation>Game resumed</translation>
     </message>
 </context>
 </TS>

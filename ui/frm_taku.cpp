@@ -7,6 +7,7 @@
 #include "brettanzeige.h"
 #include "frm_statistik.h"
 #include "infoseite.h"
+#include "partiespeicher.h"
 #include "pfeiltasten.h"
 #include "steuerelemente.h"
 #include "tippsuche.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <utility>
 #include <vector>
 
 #include <QLayout>
@@ -25,8 +28,8 @@
 
 namespace taku {
 
-frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
-    : partie_(zufall), statistik_(statistik_ordner), warteanzeige_(*this)
+frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall, Partiespeicher* speicher)
+    : partie_(zufall), speicher_(speicher), statistik_(statistik_ordner), warteanzeige_(*this)
 {
     statistik_.warten_mit(warteanzeige_);
     // The notice lets the player stop waiting at any time; a slow network folder gets its time.
@@ -47,6 +50,7 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall)
     // The boxes show numbers: the hint's key asks for a hint from them too.
     kurztaste_durchlassen(*mnu_tipp, {txt_ged_Zahl, txt_Wurf[0], txt_Wurf[1], txt_Wurf[2]});
     Form_Load();
+    fortsetzen();
 }
 
 frm_TAKU::~frm_TAKU() = default;
@@ -141,11 +145,42 @@ void frm_TAKU::Form_Load()
         });
 }
 
+void frm_TAKU::fortsetzen()
+{
+    if (!speicher_)
+        return;
+    QStringList hinweise;
+    if (speicher_->fortsetzen(partie_, hinweise)) {
+        const Spielfeld& feld = partie_.spielfeld();
+        // A kept game starts with a placement; the dice may not have moved yet.
+        txt_ged_Zahl->setText(QString::number(feld.gedrueckte_zahl()));
+        const auto& ereignisse = partie_.verlauf().ereignisse;
+        if (std::any_of(ereignisse.begin(), ereignisse.end(), [](const Spielereignis& e) { return std::holds_alternative<Wuerfelzug>(e); }))
+            wurf_zeigen();
+        const QString meldung = brett_zeigen();
+        // Said once the window is there to be read.
+        QTimer::singleShot(0, this, [this, meldung] { ansage_->sagen({meldung}); });
+    }
+    if (hinweise.isEmpty())
+        return;
+    for (const QString& hinweis : hinweise)
+        std::cerr << "TAKU: " << hinweis.toStdString() << std::endl;
+    QTimer::singleShot(0, this, [this, text = hinweise.join(QLatin1Char('\n'))] { warnung_zeigen(text, true); });
+}
+
+void frm_TAKU::sichern()
+{
+    if (speicher_)
+        speicher_->sichern(partie_.verlauf());
+}
+
 void frm_TAKU::Form_Paint()
 {
     Zeichenflaeche& f = oberflaeche_->flaeche();
     f.persistenz_einschalten();
     logo_zeichnen(f, aussehen::haupt::logo_x, aussehen::haupt::logo_y, aussehen::haupt::logo_radius, aussehen::haupt::logo_farbe);
+    if (std::exchange(augen_ausstehend_, false))
+        augen_zeigen();
 }
 
 QString frm_TAKU::brett_zeigen()
@@ -171,6 +206,7 @@ QString frm_TAKU::meldungstext(const Lage& lage) const
     case Meldung::verbindung: return tr("Verbindung!");
     case Meldung::aussichtslos: return tr("Nicht mehr zu gewinnen");
     case Meldung::tipp: return tipptext(*lage.tipp);
+    case Meldung::fortgesetzt: return tr("Partie fortgesetzt");
     case Meldung::keine: break;
     }
     return {};
@@ -185,6 +221,7 @@ void frm_TAKU::cmd_Feld_Click(int n)
     const Setzergebnis ergebnis = partie_.setzen(n);
     if (!ergebnis.angenommen)
         return;
+    sichern();
     txt_ged_Zahl->setText(QString::number(partie_.spielfeld().gedrueckte_zahl()));
     const QString meldung = brett_zeigen();
     ansage_->sagen({ergebnis.gefangen.empty() ? QString() : fang_ansage(ergebnis.gefangen), meldung});
@@ -195,12 +232,22 @@ void frm_TAKU::cmd_wuerfeln_Click()
     const Wuerfelergebnis ergebnis = partie_.wuerfelzug();
     if (!ergebnis.gelaufen)
         return;
-    for (int k = 1; k <= 3; ++k)
-        txt_Wurf[static_cast<std::size_t>(k - 1)]->setText(QString::number(ergebnis.ziele[k]));
+    sichern();
+    wurf_zeigen();
     const QString meldung = brett_zeigen();
+    ansage_->sagen({wuerfel_ansage(ergebnis), meldung});
+}
+
+void frm_TAKU::wurf_zeigen()
+{
     const Spielfeld& feld = partie_.spielfeld();
-    brettanzeige_->wuerfel_zeigen(feld.gezeigter_wurf(), feld.wurf());
-    partie_.wurf_gezeigt();
+    for (int k = 1; k <= 3; ++k)
+        txt_Wurf[static_cast<std::size_t>(k - 1)]->setText(QString::number(feld.zielfelder()[k]));
+    // Nothing drawn before the first paint is kept: a resumed game's faces wait for it.
+    if (oberflaeche_->flaeche().persistent())
+        augen_zeigen();
+    else
+        augen_ausstehend_ = true;
     for (int k = 1; k <= 3; ++k) {
         QLabel* anzeige = lbl_w[static_cast<std::size_t>(k - 1)];
         palettenfarbe_setzen(anzeige, QPalette::WindowText, aussehen::haupt::wuerfel_farben[k - 1]);
@@ -208,7 +255,13 @@ void frm_TAKU::cmd_wuerfeln_Click()
         // The name stays "Würfel k"; the value is what a screen reader reads with it.
         anzeige->setAccessibleDescription(anzeige->text());
     }
-    ansage_->sagen({wuerfel_ansage(ergebnis), meldung});
+}
+
+void frm_TAKU::augen_zeigen()
+{
+    const Spielfeld& feld = partie_.spielfeld();
+    brettanzeige_->wuerfel_zeigen(feld.gezeigter_wurf(), feld.wurf());
+    partie_.wurf_gezeigt();
 }
 
 void frm_TAKU::mnu_tipp_Click()
@@ -238,6 +291,8 @@ void frm_TAKU::tipp_zeigen(unsigned nummer, const Tipp& tipp)
 
 void frm_TAKU::cmd_gewonnen_Click()
 {
+    if (speicher_)
+        speicher_->beenden();
     const Speicherergebnis ergebnis = statistik_.gewonnen();
     statistik_zeigen();
     warnen(ergebnis);
@@ -245,6 +300,8 @@ void frm_TAKU::cmd_gewonnen_Click()
 
 void frm_TAKU::cmd_verloren_Click()
 {
+    if (speicher_)
+        speicher_->beenden();
     const Speicherergebnis ergebnis = statistik_.verloren();
     statistik_zeigen();
     warnen(ergebnis);
@@ -265,6 +322,8 @@ void frm_TAKU::mnu_neu_Click()
     oberflaeche_->flaeche().loeschen();
     brettanzeige_->flaeche_geleert();
     Form_Load();
+    if (speicher_)
+        speicher_->neu();
 }
 
 void frm_TAKU::mnu_Regeln_Click() { modal_zeigen(frm_Regeln(this)); }
@@ -282,15 +341,21 @@ void frm_TAKU::modal_zeigen(QWidget* fenster)
 
 void frm_TAKU::warnen(const Speicherergebnis& ergebnis)
 {
+    if (ergebnis.melden())
+        warnung_zeigen(ergebnis.warnung(), false);
+}
+
+void frm_TAKU::warnung_zeigen(const QString& text, bool anfuegen)
+{
     // Once the session ends nobody is there to read it.
-    if (!ergebnis.melden() || warteanzeige_.aufgegeben())
+    if (warteanzeige_.aufgegeben())
         return;
     if (warnung_) {
-        warnung_->setText(ergebnis.warnung());
+        warnung_->setText(anfuegen ? warnung_->text() + QStringLiteral("\n\n") + text : text);
         warnung_->raise();
         return;
     }
-    warnung_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), ergebnis.warnung(), QMessageBox::Ok, oberstes_fenster(*this));
+    warnung_ = new QMessageBox(QMessageBox::Warning, QStringLiteral("TAKU"), text, QMessageBox::Ok, oberstes_fenster(*this));
     warnung_->setAttribute(Qt::WA_DeleteOnClose);
     modal_zeigen(warnung_);
 }

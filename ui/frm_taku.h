@@ -25,6 +25,7 @@ namespace taku {
 
 class Ansage;
 class Brettanzeige;
+class Partiespeicher;
 class Tippsuche;
 class frm_Statistik;
 
@@ -33,8 +34,9 @@ class frm_TAKU : public QMainWindow {
 
 public:
     // The statistics file lives in statistik_ordner, or with none given in the current folder.
-    // Tests pass their own dice source.
-    explicit frm_TAKU(const QString& statistik_ordner = {}, Zufallsquelle* zufall = nullptr);
+    // Tests pass their own dice source. With a store, the game in progress is kept there after
+    // every move and the start resumes the one it keeps; the store outlives the window.
+    explicit frm_TAKU(const QString& statistik_ordner = {}, Zufallsquelle* zufall = nullptr, Partiespeicher* speicher = nullptr);
     ~frm_TAKU() override;
 
     void Form_Load();
@@ -94,6 +96,12 @@ private:
     void steuerelemente_anlegen();
     void menue_anlegen();
     void tipp_zeigen(unsigned nummer, const Tipp& tipp);
+    // The last throw: the targets, the faces and the values.
+    void wurf_zeigen();
+    void augen_zeigen();
+    // A kept game resumed at start, shown as it was left; notices of kept games set aside.
+    void fortsetzen();
+    void sichern();
     QString meldungstext(const Lage& lage) const;
     // "Gewinnchance 49 %", and the hint's message "Tipp: Feld 40 – Gewinnchance 49 %"
     QString chancentext(const Tipp& tipp) const;
@@ -103,11 +111,14 @@ private:
     // Shows a failed file access's warning, or a file kept aside, above every other window,
     // without blocking.
     void warnen(const Speicherergebnis& ergebnis);
+    // A notice in the same window; one already shown keeps its text above it when anfuegen.
+    void warnung_zeigen(const QString& text, bool anfuegen);
     // The save at the exit failed with games waiting: the player chooses.
     void fragen(const Speicherergebnis& ergebnis);
     void alle_schliessen();
 
     Partie partie_;
+    Partiespeicher* speicher_ = nullptr;
     Statistik statistik_;
     Warteanzeige warteanzeige_;
     Malflaeche* oberflaeche_ = nullptr;
@@ -115,6 +126,7 @@ private:
     std::unique_ptr<Brettanzeige> brettanzeige_;
     std::unique_ptr<Tippsuche> tippsuche_;
     unsigned tippsuche_nummer_ = 0; // the question the running analysis answers
+    bool augen_ausstehend_ = false;  // the faces of a resumed game, drawn at the first paint
     QPointer<frm_Statistik> frm_Statistik_;
     QPointer<QMessageBox> warnung_; // at most one at a time
     enum class Ausgang {

@@ -3,6 +3,7 @@
 // The main window's ways out: the exit command, the window closed, the session ended.
 #include "frm_taku.h"
 
+#include "partiespeicher.h"
 #include "steuerelemente.h"
 #include "tippsuche.h"
 
@@ -102,6 +103,9 @@ void frm_TAKU::alle_schliessen()
     ausgang_ = Ausgang::schliesst;
     partie_.tipp_verwerfen();
     tippsuche_.reset();
+    // The last move is on disk before the program ends, however it ends.
+    if (speicher_)
+        speicher_->abschliessen();
     // The secondary windows are this one's children: the newest closes first, this one last.
     std::vector<QWidget*> fenster;
     for (QObject* kind : children())

@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in progress, kept between runs: one file for each running TAKU in the user's state
+// folder, written after every move, and held by that TAKU's lifelong lock so that no other one
+// resumes or overwrites it. A start resumes the kept game with the newest last move among those
+// no running TAKU holds.
+#pragma once
+
+#include "dateisperre.h"
+#include "partie.h"
+#include "privatordner.h"
+
+#include <QStringList>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace taku {
+
+// "$XDG_STATE_HOME/taku" where that variable holds an absolute path, else
+// "$HOME/.local/state/taku"; empty where neither is known.
+QString spielstand_ordner();
+
+// The names of the files in that folder: the kept game of place n and the lock that holds it.
+std::string partiedatei_name(int platz);
+std::string partiesperre_name(int platz);
+
+class Partiespeicher {
+public:
+    // Keeps games in ordner; with an empty one, nowhere.
+    explicit Partiespeicher(const QString& ordner);
+    Partiespeicher(const Partiespeicher&) = delete;
+    Partiespeicher& operator=(const Partiespeicher&) = delete;
+    ~Partiespeicher();
+
+    // At start, once: the newest kept game that no running TAKU holds is played again on partie
+    // and becomes this TAKU's. A kept game that cannot be resumed is set aside byte for byte, in
+    // a line of hinweise, as is a folder where nothing can be kept. False where none was
+    // resumed: partie then has a new game.
+    bool fortsetzen(Partie& partie, QStringList& hinweise);
+
+    // After every move: the record is kept, written off the caller's thread, where only the
+    // newest record waiting is written. A record without a move removes the kept game.
+    void sichern(const Spielverlauf& verlauf);
+    // A result was reported: the game is kept no more, and nothing is until the next new game.
+    void beenden();
+    // A new game: kept from its first placement.
+    void neu();
+    // Every way out: returns once the newest record is written or has failed. A move that could
+    // not be written is named on standard error, as it fails.
+    void abschliessen();
+
+    // Where this TAKU keeps its game; empty where it keeps none.
+    QString datei() const;
+
+private:
+    struct Auftrag {
+        std::optional<std::string> text; // nothing: the kept game goes
+        std::size_t zuege = 0;
+    };
+
+    bool platz_nehmen(int platz);
+    void auftrag_geben(Auftrag auftrag);
+    bool faden_starten();
+    void arbeiten();
+    void ausfuehren(const Auftrag& auftrag);
+
+    std::unique_ptr<Privatordner> ordner_;
+    std::optional<Dateiort> ort_;      // this TAKU's kept game, once it has its place
+    std::optional<Dauersperre> sperre_;
+    std::optional<struct stat> bisher_; // what is there now, as this TAKU left it; the writer's own
+    bool beendet_ = false;
+
+    std::mutex mutex_;
+    std::condition_variable signal_;
+    std::optional<Auftrag> wartend_;
+    bool aufhoeren_ = false;
+    bool abgeschlossen_ = false;
+    bool ohne_faden_ = false;
+    std::thread schreiber_;
+};
+
+} // namespace taku

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in progress survives every way a run can end, a real process each time: the exit
+// command, the window closed, the signals of a logout or kill, and SIGKILL.
+#include "qstring_ausgabe.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+class FortsetzenProzesseTest : public ::testing::Test {
+protected:
+    // A run of the game with a state and a settings folder of its own, never the developer's.
+    void starten(QProcess& p, const QStringList& befehle)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_STATE_HOME", ordner.filePath("zustand"));
+        env.insert("XDG_CONFIG_HOME", ordner.filePath("einstellungen"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TAKU_PARTIE_KIND), QStringList{ordner.path()} + befehle);
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    // Waits for the line that says the commands are done.
+    static bool bereit(QProcess& p)
+    {
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(60000))
+                return false;
+        return p.readLine().trimmed() == "bereit";
+    }
+    QByteArray kept() const
+    {
+        QFile f(ordner.filePath("zustand/taku/partie-1.taku"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir ordner;
+};
+
+TEST_F(FortsetzenProzesseTest, EveryWayOut_LeavesTheGameForTheNextStart_PixelForPixel)
+{
+    struct Fall {
+        const char* name;
+        const char* befehl; // the way out on the command line; none: a signal
+        int signal;
+    };
+    const Fall faelle[] = {
+        {"Beenden", "beenden", 0},       {"the window closed", "schliessen", 0}, {"SIGTERM", nullptr, SIGTERM},
+        {"SIGHUP", nullptr, SIGHUP},     {"SIGINT", nullptr, SIGINT},            {"SIGKILL", nullptr, SIGKILL},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(ordner.filePath("zustand")).removeRecursively();
+        const QString vorher = ordner.filePath("vorher.png"), nachher = ordner.filePath("nachher.png");
+        QProcess spiel;
+        QStringList befehle{"runden", "4", "setzen", "bild", vorher};
+        if (f.befehl)
+            befehle << f.befehl;
+        starten(spiel, befehle);
+        ASSERT_TRUE(bereit(spiel));
+        if (f.signal == SIGKILL) {
+            // Killed outright, it keeps what was written by then: every move, once the last is on disk.
+            for (int i = 0; i < 200 && kept().count('\n') < 10; ++i)
+                QThread::msleep(10);
+            ASSERT_EQ(kept().count('\n'), 10) << "the header and nine moves, written while it runs";
+        }
+        if (f.signal)
+            ::kill(static_cast<pid_t>(spiel.processId()), f.signal);
+        ASSERT_TRUE(spiel.waitForFinished(30000));
+        if (f.signal != SIGKILL) {
+            EXPECT_EQ(spiel.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(spiel.exitCode(), 0) << spiel.readAllStandardError().toStdString();
+        }
+
+        QProcess wieder;
+        starten(wieder, {"bild", nachher, "meldung", "beenden"});
+        ASSERT_TRUE(wieder.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(wieder.readAllStandardOutput()).trimmed(), QStringLiteral("Partie fortgesetzt\nbereit"));
+        const QImage a(vorher), b(nachher);
+        ASSERT_FALSE(a.isNull());
+        EXPECT_TRUE(a == b) << "the board and the dice as they were left";
+    }
+}
+
+} // namespace

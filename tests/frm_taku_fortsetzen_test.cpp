@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game left in the window is there at the next start, drawn as it was; "neu" and a result
+// end it; a kept game that cannot be trusted is named in a notice.
+#include "partiespeicher.h"
+#include "pruef_taku.h"
+#include "qstring_ausgabe.h"
+#include "skriptzufall.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace taku {
+namespace {
+
+class FortsetzenTest : public ::testing::Test {
+protected:
+    void TearDown() override { beenden(); }
+
+    void starten()
+    {
+        speicher = std::make_unique<Partiespeicher>(zustand.path());
+        fenster = std::make_unique<test::PruefTAKU>(statistik.path(), &wuerfel, speicher.get());
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        QApplication::processEvents();
+    }
+    // The window goes as the program ends; the store finishes its write.
+    void beenden()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != fenster.get())
+                w->close();
+        fenster.reset();
+        speicher.reset();
+    }
+    // Rounds of a placement on the first free field and a dice move.
+    void spielen(int runden, bool zuletzt_setzen)
+    {
+        for (int r = 0; r < runden; ++r) {
+            setzen();
+            fenster->cmd_wuerfeln_Click();
+        }
+        if (zuletzt_setzen)
+            setzen();
+    }
+    void setzen()
+    {
+        const std::size_t vorher = fenster->partie().verlauf().ereignisse.size();
+        for (int n = 0; n < feld_anzahl && fenster->partie().verlauf().ereignisse.size() == vorher; ++n)
+            fenster->cmd_Feld_Click(n);
+    }
+    // The whole window but the message, which says what happened last.
+    QImage bild_ohne_meldung()
+    {
+        QImage bild = fenster->grab().toImage();
+        QPainter maler(&bild);
+        const QRect meldung(fenster->lbl_Meldung->mapTo(fenster.get(), QPoint()), fenster->lbl_Meldung->size());
+        maler.fillRect(meldung, Qt::magenta);
+        return bild;
+    }
+    struct Anzeige {
+        QStringList texte;
+        bool tipp = false;
+        bool operator==(const Anzeige&) const = default;
+    };
+    Anzeige anzeige()
+    {
+        Anzeige a;
+        a.texte << fenster->txt_ged_Zahl->text();
+        for (QLineEdit* t : fenster->txt_Wurf)
+            a.texte << t->text();
+        for (QLabel* l : fenster->lbl_w)
+            a.texte << l->text() << l->accessibleDescription();
+        a.tipp = fenster->mnu_tipp->isEnabled();
+        return a;
+    }
+    QMessageBox* hinweis() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                return box;
+        return nullptr;
+    }
+
+    QTemporaryDir statistik, zustand;
+    test::FesterZufall wuerfel{7};
+    std::unique_ptr<Partiespeicher> speicher;
+    std::unique_ptr<test::PruefTAKU> fenster;
+};
+
+TEST_F(FortsetzenTest, AGameLeftMidway_ComesBackAsItWasLeft_PixelForPixel)
+{
+    struct Fall {
+        const char* name;
+        int runden;
+        bool zuletzt_setzen;
+    };
+    const Fall faelle[] = {
+        {"one placement, the dice to move", 0, true},
+        {"the player to move", 5, false},
+        {"the dice to move", 6, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        starten();
+        spielen(f.runden, f.zuletzt_setzen);
+        const Spielverlauf verlauf = fenster->partie().verlauf();
+        const QImage vorher = bild_ohne_meldung();
+        const Anzeige war = anzeige();
+        const QString meldung_vorher = fenster->lbl_Meldung->text();
+        beenden();
+
+        starten();
+        EXPECT_EQ(fenster->partie().verlauf(), verlauf);
+        EXPECT_EQ(anzeige(), war) << "the number, the targets and the values";
+        EXPECT_TRUE(bild_ohne_meldung() == vorher) << "the board, the faces and the emblem";
+        EXPECT_EQ(fenster->lbl_Meldung->text(), meldung_vorher.isEmpty() ? QStringLiteral("Partie fortgesetzt") : meldung_vorher);
+
+        // The first move ends the message; the game goes on being kept.
+        if (fenster->partie().spielfeld().setzen_erlaubt())
+            setzen();
+        else
+            fenster->cmd_wuerfeln_Click();
+        EXPECT_NE(fenster->lbl_Meldung->text(), QStringLiteral("Partie fortgesetzt"));
+        const Spielverlauf weiter = fenster->partie().verlauf();
+        EXPECT_EQ(weiter.ereignisse.size(), verlauf.ereignisse.size() + 1);
+        beenden();
+        starten();
+        EXPECT_EQ(fenster->partie().verlauf(), weiter);
+        // Ended for the next case.
+        fenster->mnu_neu_Click();
+        beenden();
+    }
+}
+
+TEST_F(FortsetzenTest, NeuAndAResult_EndTheKeptGame_AndAHintEndsTheMessage)
+{
+    starten();
+    spielen(2, false);
+    fenster->mnu_neu_Click();
+    beenden();
+    starten();
+    EXPECT_TRUE(fenster->partie().verlauf().ereignisse.empty()) << "\"neu\" ends it";
+    EXPECT_TRUE(fenster->lbl_Meldung->text().isEmpty());
+
+    spielen(2, false);
+    beenden();
+    starten();
+    ASSERT_EQ(fenster->lbl_Meldung->text(), QStringLiteral("Partie fortgesetzt"));
+    fenster->mnu_tipp->trigger();
+    for (int i = 0; i < 600 && fenster->lbl_Meldung->text() == QStringLiteral("Partie fortgesetzt"); ++i)
+        QTest::qWait(50);
+    EXPECT_TRUE(fenster->lbl_Meldung->text().startsWith(QStringLiteral("Tipp: Feld "))) << fenster->lbl_Meldung->text().toStdString();
+
+    fenster->cmd_verloren_Click();
+    spielen(1, false); // played on after the result: the board stays, the game is not kept
+    beenden();
+    starten();
+    EXPECT_TRUE(fenster->partie().verlauf().ereignisse.empty()) << "a result ends it";
+}
+
+TEST_F(FortsetzenTest, AKeptGameThatCannotBeRead_IsNamedInANotice_AndANewGameStarts)
+{
+    QFile kaputt(zustand.filePath("partie-1.taku"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("TAKU-Partie 1\nS 99\n");
+    kaputt.close();
+    starten();
+    EXPECT_TRUE(fenster->partie().verlauf().ereignisse.empty());
+    EXPECT_TRUE(fenster->lbl_Meldung->text().isEmpty());
+    QMessageBox* box = hinweis();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(zustand.filePath("partie-1.taku.unlesbar"))) << box->text().toStdString();
+    EXPECT_EQ(box->text().count('\n'), 0) << "one line";
+}
+
+} // namespace
+} // namespace taku

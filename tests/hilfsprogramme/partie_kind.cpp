@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game as it runs, for tests that end it as a player's session does: the real window, the
+// real store in the state folder the environment names, the signals taken as the program takes
+// them, played by the commands on its command line once it is shown.
+// partie_kind STATISTIKORDNER BEFEHL...
+// Commands: "runden K" K placements on the first free field, each followed by a dice move;
+// "setzen" one such placement; "bild PFAD" the window without its message line, as PNG;
+// "meldung" prints the message line; "beenden" the exit command; "schliessen" closes the
+// window as the window system does. Prints "bereit" once the commands are done.
+#include "partiespeicher.h"
+#include "plattform.h"
+#include "pruef_taku.h"
+#include "signale.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+
+#include <iostream>
+
+namespace {
+
+void setzen(taku::test::PruefTAKU& fenster)
+{
+    const std::size_t vorher = fenster.partie().verlauf().ereignisse.size();
+    for (int n = 0; n < taku::feld_anzahl && fenster.partie().verlauf().ereignisse.size() == vorher; ++n)
+        fenster.cmd_Feld_Click(n);
+}
+
+void ausfuehren(taku::test::PruefTAKU& fenster, const QStringList& befehle)
+{
+    for (qsizetype i = 0; i < befehle.size(); ++i) {
+        const QString& befehl = befehle[i];
+        if (befehl == "runden") {
+            for (int r = befehle.value(++i).toInt(); r > 0; --r) {
+                setzen(fenster);
+                fenster.cmd_wuerfeln_Click();
+            }
+        } else if (befehl == "setzen")
+            setzen(fenster);
+        else if (befehl == "bild") {
+            QImage bild = fenster.grab().toImage();
+            QPainter maler(&bild);
+            maler.fillRect(QRect(fenster.lbl_Meldung->mapTo(&fenster, QPoint()), fenster.lbl_Meldung->size()), Qt::magenta);
+            maler.end();
+            bild.save(befehle.value(++i), "PNG");
+        } else if (befehl == "meldung")
+            std::cout << fenster.lbl_Meldung->text().toStdString() << std::endl;
+        else if (befehl == "beenden")
+            fenster.mnu_exit->trigger();
+        else if (befehl == "schliessen")
+            fenster.close();
+    }
+    std::cout << "bereit" << std::endl;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    taku::offscreen_wenn_nicht_gesetzt();
+    QApplication app(argc, argv);
+    const QStringList argumente = app.arguments();
+    taku::Partiespeicher speicher(taku::spielstand_ordner());
+    taku::test::PruefTAKU fenster(argumente.value(1), nullptr, &speicher);
+    taku::beenden_bei_signal(fenster);
+    fenster.show();
+    QTimer::singleShot(0, &fenster, [&fenster, befehle = argumente.mid(2)] { ausfuehren(fenster, befehle); });
+    return app.exec();
+}

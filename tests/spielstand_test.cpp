@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in progress kept between runs: where, what ends it, which start resumes which game
+// when several TAKU run, and kept games that cannot be trusted set aside untouched.
+#include "partiedatei.h"
+#include "partiespeicher.h"
+#include "qstring_ausgabe.h"
+#include "skriptzufall.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace taku {
+namespace {
+
+// A seeded game of n moves, placements and dice in turn.
+Spielverlauf gespielt(std::uint64_t saat, std::size_t n)
+{
+    test::FesterZufall wuerfel(saat);
+    Partie partie(&wuerfel);
+    for (int feld = static_cast<int>(saat % 7); partie.verlauf().ereignisse.size() < n; feld = (feld + 11) % feld_anzahl)
+        if (partie.spielfeld().setzen_erlaubt())
+            partie.setzen(feld);
+        else
+            partie.wuerfelzug();
+    return partie.verlauf();
+}
+
+class SpielstandTest : public ::testing::Test {
+protected:
+    QString pfad(const std::string& name) const { return ordner.filePath(QString::fromStdString(name)); }
+    QByteArray inhalt(const std::string& name) const
+    {
+        QFile f(pfad(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void schreibe(const std::string& name, const QByteArray& bytes) const
+    {
+        QFile f(pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // A TAKU starting: its store, and whether it resumed a game.
+    struct Start {
+        std::unique_ptr<Partiespeicher> speicher;
+        std::unique_ptr<Partie> partie = std::make_unique<Partie>();
+        bool fortgesetzt = false;
+        QStringList hinweise;
+    };
+    Start starten() const
+    {
+        Start s;
+        s.speicher = std::make_unique<Partiespeicher>(ordner.path());
+        s.fortgesetzt = s.speicher->fortsetzen(*s.partie, s.hinweise);
+        return s;
+    }
+    QStringList dateien() const { return QDir(ordner.path()).entryList({"partie-*.taku*"}, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name); }
+
+    QTemporaryDir ordner;
+};
+
+TEST(SpielstandOrtTest, TheStateFolder_ByTheBaseDirectoryRules)
+{
+    const QByteArray zustand = qgetenv("XDG_STATE_HOME"), heim = qgetenv("HOME");
+    struct Fall {
+        const char* zustand;
+        const char* heim;
+        const char* ordner;
+    };
+    const Fall faelle[] = {
+        {"/var/zustand", "/home/anna", "/var/zustand/taku"},
+        {"/var/zustand/", "/home/anna", "/var/zustand/taku"},
+        {"relativ/zustand", "/home/anna", "/home/anna/.local/state/taku"},
+        {"", "/home/anna/", "/home/anna/.local/state/taku"},
+        {nullptr, "/home/anna", "/home/anna/.local/state/taku"},
+        {nullptr, "relativ", ""},
+        {nullptr, nullptr, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.zustand ? f.zustand : "(unset)") + ", " + (f.heim ? f.heim : "(unset)"));
+        f.zustand ? qputenv("XDG_STATE_HOME", f.zustand) : qunsetenv("XDG_STATE_HOME");
+        f.heim ? qputenv("HOME", f.heim) : qunsetenv("HOME");
+        EXPECT_EQ(spielstand_ordner(), QString::fromLatin1(f.ordner));
+    }
+    qputenv("XDG_STATE_HOME", zustand);
+    qputenv("HOME", heim);
+}
+
+TEST_F(SpielstandTest, AGame_IsKeptAfterEveryMoveAndResumedByTheNextStart_InAFolderForItsUserAlone)
+{
+    const QString tief = ordner.filePath("zustand/taku");
+    const Spielverlauf verlauf = gespielt(1, 9);
+    {
+        Partiespeicher speicher(tief);
+        Partie partie;
+        QStringList hinweise;
+        EXPECT_FALSE(speicher.fortsetzen(partie, hinweise));
+        EXPECT_TRUE(hinweise.isEmpty()) << hinweise.join('\n').toStdString();
+        for (std::size_t k = 1; k <= verlauf.ereignisse.size(); ++k)
+            speicher.sichern({{verlauf.ereignisse.begin(), verlauf.ereignisse.begin() + static_cast<std::ptrdiff_t>(k)}});
+        speicher.abschliessen();
+        EXPECT_EQ(speicher.datei(), tief + "/partie-1.taku");
+    }
+    for (const QString& o : {ordner.filePath("zustand"), tief}) {
+        struct stat merkmale {};
+        ASSERT_EQ(::stat(QFile::encodeName(o).constData(), &merkmale), 0);
+        EXPECT_EQ(merkmale.st_mode & 0777, 0700u) << o.toStdString();
+    }
+    QFile datei(tief + "/partie-1.taku");
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll().toStdString(), *partie_schreiben(verlauf)) << "the newest record, whole";
+
+    Partiespeicher speicher(tief);
+    Partie partie;
+    QStringList hinweise;
+    ASSERT_TRUE(speicher.fortsetzen(partie, hinweise));
+    EXPECT_EQ(partie.verlauf(), verlauf);
+    EXPECT_EQ(partie.lage().meldung, Meldung::fortgesetzt);
+}
+
+TEST_F(SpielstandTest, NoPlacementANewGameOrAResult_LeaveNothingToResume)
+{
+    const Spielverlauf verlauf = gespielt(2, 5);
+    {
+        Start s = starten();
+        s.speicher->sichern({});
+        s.speicher->abschliessen();
+    }
+    EXPECT_TRUE(dateien().isEmpty()) << "a game without a placement is not kept";
+
+    {
+        Start s = starten();
+        s.speicher->sichern(verlauf);
+        s.speicher->neu();
+        s.speicher->abschliessen();
+    }
+    EXPECT_TRUE(dateien().isEmpty()) << "a new game ends the kept one";
+
+    {
+        Start s = starten();
+        s.speicher->sichern(verlauf);
+        s.speicher->beenden();
+        s.speicher->sichern(gespielt(2, 7));
+        s.speicher->abschliessen();
+    }
+    EXPECT_TRUE(dateien().isEmpty()) << "a result ends it, and moves after it are not kept";
+
+    {
+        Start s = starten();
+        s.speicher->sichern(verlauf);
+        s.speicher->beenden();
+        s.speicher->neu();
+        s.speicher->sichern(gespielt(3, 3));
+    }
+    Start danach = starten();
+    ASSERT_TRUE(danach.fortgesetzt) << "after a result, the next new game is kept again";
+    EXPECT_EQ(danach.partie->verlauf(), gespielt(3, 3));
+}
+
+TEST_F(SpielstandTest, SeveralTaku_KeepAGameEach_AndLaterStartsResumeTheNewestThatNoneHolds)
+{
+    Start erster = starten(), zweiter = starten();
+    erster.speicher->sichern(gespielt(1, 4));
+    erster.speicher->abschliessen();
+    ::usleep(20000); // a later last move on any file system's clock
+    zweiter.speicher->sichern(gespielt(2, 6));
+    zweiter.speicher->abschliessen();
+    EXPECT_NE(erster.speicher->datei(), zweiter.speicher->datei());
+
+    Start dritter = starten();
+    EXPECT_FALSE(dritter.fortgesetzt) << "both games are held by the TAKU playing them";
+    erster.speicher.reset();
+    Start vierter = starten();
+    ASSERT_TRUE(vierter.fortgesetzt);
+    EXPECT_EQ(vierter.partie->verlauf(), gespielt(1, 4)) << "the one game no running TAKU holds";
+    zweiter.speicher.reset();
+    vierter.speicher.reset();
+
+    Start fuenfter = starten(), sechster = starten(), siebter = starten();
+    ASSERT_TRUE(fuenfter.fortgesetzt && sechster.fortgesetzt);
+    EXPECT_EQ(fuenfter.partie->verlauf(), gespielt(2, 6)) << "the newest last move first";
+    EXPECT_EQ(sechster.partie->verlauf(), gespielt(1, 4));
+    EXPECT_FALSE(siebter.fortgesetzt);
+    EXPECT_EQ(dateien().size(), 2) << "no game was lost or doubled on the way";
+}
+
+TEST_F(SpielstandTest, AKeptGameThatCannotBeTrusted_IsSetAsideByteForByte_AndTheStartGoesOn)
+{
+    const std::string gut = *partie_schreiben(gespielt(4, 8));
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Fall faelle[] = {
+        {"not a record", "TAKU-Partie 1\nS vierzig\n"},
+        {"not even text", QByteArray("\x00\xff\xfe TAKU", 8)},
+        {"a newer version", "TAKU-Partie 2\nS 40\n"},
+        {"too large", QByteArray::fromStdString(gut) + QByteArray(static_cast<qsizetype>(partiedatei_grenze), '\n')},
+        {"an impossible game", "TAKU-Partie 1\nS 40\nS 41\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(ordner.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(ordner.path()));
+        schreibe("partie-1.taku", f.bytes);
+        Start s = starten();
+        EXPECT_FALSE(s.fortgesetzt);
+        EXPECT_TRUE(s.partie->verlauf().ereignisse.empty());
+        ASSERT_EQ(s.hinweise.size(), 1);
+        EXPECT_TRUE(s.hinweise[0].contains(pfad("partie-1.taku")) && s.hinweise[0].contains(pfad("partie-1.taku.unlesbar")))
+            << s.hinweise[0].toStdString();
+        EXPECT_EQ(inhalt("partie-1.taku.unlesbar"), f.bytes);
+        s.speicher->sichern(gespielt(5, 3));
+        s.speicher->abschliessen();
+        EXPECT_EQ(inhalt("partie-1.taku.unlesbar"), f.bytes) << "never overwritten by the new game";
+        EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(5, 3)));
+    }
+}
+
+TEST_F(SpielstandTest, ALinkOrAFifoInPlaceOfTheGame_IsNeitherFollowedNorOpened)
+{
+    schreibe("fremd.txt", "TAKU-Partie 1\nS 40\n");
+    ASSERT_EQ(::symlink(QFile::encodeName(pfad("fremd.txt")).constData(), QFile::encodeName(pfad("partie-1.taku")).constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("partie-2.taku")).constData(), 0600), 0);
+    Start s = starten(); // a FIFO opened for reading would block here for good
+    EXPECT_FALSE(s.fortgesetzt);
+    EXPECT_EQ(s.hinweise.size(), 2) << s.hinweise.join('\n').toStdString();
+    EXPECT_EQ(QFileInfo(pfad("partie-1.taku.unlesbar")).symLinkTarget(), pfad("fremd.txt"));
+    struct stat merkmale {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pfad("partie-2.taku.unlesbar")).constData(), &merkmale), 0);
+    EXPECT_TRUE(S_ISFIFO(merkmale.st_mode));
+
+    // One put in place of the game being played is set aside as well, never written through.
+    s.speicher->sichern(gespielt(6, 2));
+    s.speicher->abschliessen();
+    const QString eigene = s.speicher->datei();
+    ASSERT_EQ(eigene, pfad("partie-1.taku"));
+    ASSERT_TRUE(QFile::remove(eigene));
+    ASSERT_TRUE(QFile::link(pfad("fremd.txt"), eigene));
+    s.speicher->sichern(gespielt(6, 4));
+    EXPECT_EQ(inhalt("fremd.txt"), "TAKU-Partie 1\nS 40\n");
+    EXPECT_EQ(QFileInfo(pfad("partie-1.taku.unlesbar.2")).symLinkTarget(), pfad("fremd.txt"));
+    EXPECT_FALSE(QFileInfo(eigene).isSymLink());
+    EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(6, 4)));
+}
+
+TEST_F(SpielstandTest, AFolderOthersMayChange_KeepsNothing)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0777), 0);
+    Start s = starten();
+    EXPECT_FALSE(s.fortgesetzt);
+    ASSERT_EQ(s.hinweise.size(), 1);
+    EXPECT_TRUE(s.hinweise[0].contains(ordner.path())) << s.hinweise[0].toStdString();
+    s.speicher->sichern(gespielt(1, 3));
+    s.speicher->abschliessen();
+    EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+} // namespace
+} // namespace taku
