@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A field click through the window system to the repainted button, offscreen; also while the
-// analysis for a hint runs.
+// A field click through the window system to the repainted button, offscreen, with the game kept
+// after it as the program keeps it; also while the analysis for a hint runs.
+#include "partiespeicher.h"
 #include "pruef_taku.h"
-#include "stellung.h"
 #include "plattform.h"
 
 #include <benchmark/benchmark.h>
@@ -15,10 +15,12 @@
 namespace {
 
 // With state.range(0) set, an analysis for a hint runs when the click comes: the click stops it.
+// With state.range(1) set, the game is kept after every move, as the program keeps it.
 void BM_feldklick(benchmark::State& state)
 {
     QTemporaryDir ordner;
-    taku::test::PruefTAKU fenster(ordner.path());
+    taku::Partiespeicher speicher(state.range(1) ? ordner.filePath(QStringLiteral("zustand")) : QString());
+    taku::test::PruefTAKU fenster(ordner.path(), nullptr, &speicher);
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster))
         state.SkipWithError("the window was not exposed");
@@ -26,16 +28,19 @@ void BM_feldklick(benchmark::State& state)
     int naechstes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // A fresh board now and then, and always the player to move on a free field.
+        // The dice move between two clicks, as in a game, so the record kept grows as it does in play.
+        if (!fenster.partie().spielfeld().setzen_erlaubt()) {
+            fenster.cmd_wuerfeln_Click();
+            QCoreApplication::processEvents(); // its faces' repaint is not the click's
+        }
+        while (naechstes < taku::feld_anzahl && fenster.partie().spielfeld().zustand(naechstes) != taku::Feldzustand::frei)
+            ++naechstes;
+        // A fresh board when this one is full.
         if (naechstes == taku::feld_anzahl) {
             fenster.mnu_neu->trigger();
             QCoreApplication::processEvents();
             naechstes = 0;
         }
-        taku::test::Stellung::am_zug(fenster.partie(), true);
-        fenster.brett_zeigen(); // the hint's menu entry comes back with the player's move
-        while (fenster.partie().spielfeld().zustand(naechstes) != taku::Feldzustand::frei)
-            ++naechstes;
         QPushButton* knopf = fenster.cmd_Feld[static_cast<std::size_t>(naechstes++)];
         const QPoint mitte = knopf->mapTo(&fenster, knopf->rect().center());
         if (state.range(0))
@@ -46,7 +51,7 @@ void BM_feldklick(benchmark::State& state)
         QCoreApplication::processEvents(); // the repaint of the button
     }
 }
-BENCHMARK(BM_feldklick)->ArgName("waehrend_tipp")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_feldklick)->ArgNames({"waehrend_tipp", "gesichert"})->Args({0, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

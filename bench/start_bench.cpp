@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts a window and quits at its first paint: "taku" for the real main window, "leer" for a
-// bare Qt window of the same size, "text" for the same window holding one label (any window with
-// text loads the font libraries, so that is the honest floor). Run by scripts/start_bench.sh.
+// Starts a window and quits at its first paint: "taku" for the real main window, resuming the game
+// kept in the state folder where there is one, "leer" for a bare Qt window of the same size,
+// "text" for the same window holding one label (any window with text loads the font libraries,
+// so that is the honest floor). "partie N" keeps a game of N moves there and starts nothing.
+// Run by scripts/start_bench.sh.
+#include "partiespeicher.h"
 #include "pruef_taku.h"
 #include "uebersetzung.h"
 
@@ -11,6 +14,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -29,17 +33,38 @@ protected:
 
 } // namespace
 
+// Placements on the first free field and dice moves in turn, as the game keeps them.
+int partie_aufbewahren(int zuege)
+{
+    taku::Partiespeicher speicher(taku::spielstand_ordner());
+    taku::Partie partie;
+    QStringList hinweise;
+    speicher.fortsetzen(partie, hinweise);
+    while (static_cast<int>(partie.verlauf().ereignisse.size()) < zuege) {
+        if (partie.spielfeld().setzen_erlaubt())
+            for (int n = 0; n < taku::feld_anzahl && !partie.setzen(n).angenommen; ++n) {
+            }
+        else
+            partie.wuerfelzug();
+        speicher.sichern(partie.verlauf());
+    }
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
+    if (argc > 2 && std::strcmp(argv[1], "partie") == 0)
+        return partie_aufbewahren(std::atoi(argv[2]));
     QApplication app(argc, argv);
     const bool taku = argc > 1 && std::strcmp(argv[1], "taku") == 0;
     const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
     ErsterPaint beobachter;
+    taku::Partiespeicher speicher(taku ? taku::spielstand_ordner() : QString());
     std::unique_ptr<QWidget> fenster;
     if (taku) {
         // As the program starts: the texts in the player's language first.
         taku::sprache_einrichten(app);
-        auto haupt = std::make_unique<taku::test::PruefTAKU>(QDir::currentPath());
+        auto haupt = std::make_unique<taku::test::PruefTAKU>(QDir::currentPath(), nullptr, &speicher);
         haupt->oberflaeche().installEventFilter(&beobachter);
         fenster = std::move(haupt);
     } else {

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A real window under Xvfb, used as a person would: start in an empty folder, click a field,
 # see it turn red, report games, leave with Ctrl+Q, and find the statistics file written;
-# then a game whose save failed survives the SIGTERM of a logout, and a SIGTERM ends a TAKU that
-# waits for another one's lock. Every step waits for what it
+# then a game whose save failed survives the SIGTERM of a logout, a SIGTERM ends a TAKU that
+# waits for another one's lock, and a game left by closing the window comes back at the next start. Every step waits for what it
 # needs to see (a window, a colour, a file's bytes), never for a fixed time.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -115,4 +115,26 @@ pkill -P "$SPERRE_PID" sleep || true
 grep -q "^TAKU: nicht gespeichert: 1 gewonnen, 0 verloren. " "$ARBEIT/stderr_warten.txt" ||
     fehler "the waiting game was not named: $(cat "$ARBEIT/stderr_warten.txt")"
 datei_ist TAKU_.dat '3\r\n0\r\n3\r\n' || fehler "TAKU_.dat changed: $(od -An -c TAKU_.dat)"
+# A game left by closing the window as the window manager does is there at the next start.
+"$TAKU" 2>>"$ARBEIT/stderr.txt" &
+TAKU_PID=$!
+FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the fifth time"
+eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+read -r X Y <<<"$(feld_mitte 40 "$HEIGHT")"
+warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_FREI" || fehler "a result or no move should have left no game to resume"
+klicken "$FENSTER" "$X" "$Y"
+warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_SPIELER" || fehler "field 40 did not turn red the second time"
+python3 "$ROOT/tests/fenster_schliessen.py" "$FENSTER" || fehler "the window could not be asked to close"
+warten_bis beendet || fehler "taku did not end when its window was closed"
+wait "$TAKU_PID" || fehler "taku ended with an error after its window was closed"
+"$TAKU" 2>>"$ARBEIT/stderr.txt" &
+TAKU_PID=$!
+FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the sixth time"
+eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+read -r X Y <<<"$(feld_mitte 40 "$HEIGHT")"
+warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_SPIELER" || fehler "the game left by closing the window did not come back"
+ls "$XDG_STATE_HOME/taku/partie-1.taku" >/dev/null || fehler "no kept game in the state folder"
+kill -TERM "$TAKU_PID"
+warten_bis beendet || fehler "taku did not end on SIGTERM after resuming"
+wait "$TAKU_PID" || true
 echo "1 passed, 0 failed"
