@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application in the player's language (German unless English is preferred),
-// the main window, whose statistics file lives in the current directory and whose game in
-// progress is kept in the user's state folder, and the signals that end a session through the
-// event loop.
+// the main window, whose statistics file lives in the current directory, whose game in progress
+// is kept in the user's state folder and whose player's choices in the settings folder, and the
+// signals that end a session through the event loop.
+#include "einstellungen.h"
 #include "frm_taku.h"
 #include "partiespeicher.h"
 #include "signale.h"
@@ -17,7 +18,8 @@ int main(int argc, char* argv[])
     taku::sprache_einrichten(app);
     // Made first, so it outlives the window and finishes the last write.
     taku::Partiespeicher speicher(taku::spielstand_ordner());
-    taku::frm_TAKU fenster({}, nullptr, &speicher);
+    taku::Einstellungen einstellungen(taku::einstellungsdatei());
+    taku::frm_TAKU fenster({}, nullptr, &speicher, &einstellungen);
     taku::beenden_bei_signal(fenster);
     fenster.show();
     return app.exec();

@@ -79,6 +79,10 @@ std::vector<Fensterbild> fensterbilder()
     fenster.brett_zeigen();
     fenster.cmd_Feld_Click(40);
     bilder.push_back({QStringLiteral("verbindung.png"), bild(&fenster)});
+    // The same with "Steine mit Zeichen", for a player who cannot tell red from green.
+    fenster.mnu_Zeichen->trigger();
+    bilder.push_back({QStringLiteral("steinzeichen.png"), bild(&fenster)});
+    fenster.mnu_Zeichen->trigger();
 
     // A hint asked for in the middle of a game.
     fenster.mnu_neu->trigger();

@@ -28,6 +28,7 @@ public:
     using frm_TAKU::mnu_exit;
     using frm_TAKU::mnu_neu;
     using frm_TAKU::mnu_tipp;
+    using frm_TAKU::mnu_Zeichen;
     using frm_TAKU::mnu_Regeln;
     using frm_TAKU::mnu_TovakWuerfel;
     using frm_TAKU::txt_ged_Zahl;

@@ -223,6 +223,25 @@
     </message>
 </context>
 <context>
+    <name>Einstellungen</name>
+    <message>
+        <source>Die Einstellungen %1 sind keine normale Datei; es gelten die Voreinstellungen.</source>
+        <translation>The settings %1 are not a regular file; the defaults apply.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen %1 sind nicht lesbar; es gelten die Voreinstellungen.</source>
+        <translation>The settings %1 cannot be read; the defaults apply.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen %1 sind keine normale Datei und werden nicht gespeichert.</source>
+        <translation>The settings %1 are not a regular file and are not saved.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen %1 können nicht gespeichert werden.</source>
+        <translation>The settings %1 cannot be saved.</translation>
+    </message>
+</context>
+<context>
     <name>Infoseite</name>
     <message>
         <source>Es gibt über hundert Spiele mit den Tovak&apos;schen Würfeln auf %1</source>
@@ -647,6 +666,14 @@
     <message>
         <source>Partie fortgesetzt</source>
         <translation>Game resumed</translation>
+    </message>
+    <message>
+        <source>Steine mit &amp;Zeichen</source>
+        <translation>Stones with &amp;symbols</translation>
+    </message>
+    <message>
+        <source>Jeder Stein trägt ein Zeichen seiner Art: eigene eine Scheibe, Würfelsteine vier Augen.</source>
+        <translation>Every stone carries a symbol of its kind: yours a disc, the dice&apos;s four pips.</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,13 @@ constexpr QRect feld(int n) { return twips(1200 + 600 * (n % 9), 360 + 600 * (n 
 inline const QColor feld_frei(100, 255, 255);
 inline const QColor feld_spieler(255, 15, 15);
 inline const QColor feld_wuerfel(15, 125, 15);
+// With "Steine mit Zeichen", a mark that tells a stone's kind by its shape: a disc on the
+// player's, four pips on the dice's, white (3.9 : 1 on the red, 5.3 : 1 on the green), within the
+// middle half of the field, clear of the focus ring. Sizes are shares of the field's width.
+inline const QColor zeichen_farbe(255, 255, 255);
+constexpr double zeichen_scheibe = 0.21;   // the disc's radius
+constexpr double zeichen_augenabstand = 0.16; // a pip's centre from the middle, across and down
+constexpr double zeichen_auge = 0.075;     // a pip's radius
 
 constexpr QRect ged_zahl = twips(1200, 6000, 495, 480);
 inline const QColor ged_zahl_hintergrund(255, 0, 0);

@@ -41,6 +41,16 @@ QString beschreibung(Feldzustand zustand, Rahmen rahmen, const QString& tipp_wor
     return QCoreApplication::translate("Brettanzeige", "frei");
 }
 
+Steinzeichen zeichen(Feldzustand zustand)
+{
+    switch (zustand) {
+    case Feldzustand::spieler: return Steinzeichen::spieler;
+    case Feldzustand::wuerfel: return Steinzeichen::wuerfel;
+    case Feldzustand::frei: break;
+    }
+    return Steinzeichen::keins;
+}
+
 bool enthaelt(const Feldliste& felder, int n) { return std::find(felder.begin(), felder.end(), n) != felder.end(); }
 
 } // namespace
@@ -64,10 +74,18 @@ void Brettanzeige::zeigen(const Spielfeld& feld, const Feldliste& kette, const F
             continue;
         Farbknopf* knopf = knoepfe_[i];
         knopf->farbe_setzen(farbe(soll.zustand));
+        knopf->zeichen_setzen(zeichen_ ? zeichen(soll.zustand) : Steinzeichen::keins);
         knopf->setAccessibleDescription(beschreibung(soll.zustand, soll.rahmen, tipp_worte_));
         gezeigt_[i] = soll;
     }
     beschrieben_ = true;
+}
+
+void Brettanzeige::zeichen_zeigen(bool an)
+{
+    zeichen_ = an;
+    for (std::size_t i = 0; i < knoepfe_.size(); ++i)
+        knoepfe_[i]->zeichen_setzen(an ? zeichen(gezeigt_[i].zustand) : Steinzeichen::keins);
 }
 
 void Brettanzeige::rahmen_malen(int n, Rahmen rahmen, bool loeschen)

@@ -32,6 +32,9 @@ public:
     void zeigen(const Spielfeld& feld, const Feldliste& kette, const Feldliste& mauer);
     // The faces of a throw, in place of those shown before.
     void wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu);
+    // Every stone with the mark of its kind, or none; the marks follow the board from now on.
+    void zeichen_zeigen(bool an);
+    bool zeichen_gezeigt() const { return zeichen_; }
     // The surface was cleared: no frame stands on it any more.
     void flaeche_geleert();
     // The field a hint suggests, with the words a screen reader hears after its state
@@ -54,6 +57,7 @@ private:
     std::array<Feldbild, feld_anzahl> gezeigt_{};             // the buttons' colours and words
     std::array<Rahmen, feld_anzahl> gemalt_{};                // the frames on the surface
     bool beschrieben_ = false; // the buttons start without words: the first showing gives them all
+    bool zeichen_ = false;
 };
 
 } // namespace taku

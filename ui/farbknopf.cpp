@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace taku {
 
 Farbknopf::Farbknopf(const QColor& farbe, const QString& text, QWidget* eltern) : QPushButton(text, eltern), farbe_(farbe) {}
@@ -18,6 +20,43 @@ void Farbknopf::farbe_setzen(const QColor& farbe)
     farbe_ = farbe;
     update();
 }
+
+void Farbknopf::zeichen_setzen(Steinzeichen zeichen)
+{
+    if (zeichen == zeichen_)
+        return;
+    zeichen_ = zeichen;
+    update();
+}
+
+namespace {
+
+// Shapes only, in one colour, centred on the field: whatever colours a player sees, a disc is
+// not four pips.
+void zeichen_malen(QPainter& maler, const QRect& r, Steinzeichen zeichen)
+{
+    if (zeichen == Steinzeichen::keins)
+        return;
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(aussehen::haupt::zeichen_farbe);
+    const QPointF mitte = QRectF(r).center();
+    const qreal seite = std::min(r.width(), r.height());
+    if (zeichen == Steinzeichen::spieler) {
+        const qreal radius = seite * aussehen::haupt::zeichen_scheibe;
+        maler.drawEllipse(mitte, radius, radius);
+    } else {
+        const qreal abstand = seite * aussehen::haupt::zeichen_augenabstand;
+        const qreal radius = seite * aussehen::haupt::zeichen_auge;
+        for (const qreal dx : {-abstand, abstand})
+            for (const qreal dy : {-abstand, abstand})
+                maler.drawEllipse(mitte + QPointF(dx, dy), radius, radius);
+    }
+    maler.restore();
+}
+
+} // namespace
 
 void Farbknopf::paintEvent(QPaintEvent*)
 {
@@ -41,6 +80,8 @@ void Farbknopf::paintEvent(QPaintEvent*)
         maler.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
         maler.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
     }
+
+    zeichen_malen(maler, r, zeichen_);
 
     // The platform's focus rectangle is faint or missing on a coloured button: a clear ring.
     // A button with a label gets a thin one close to its edge, under the text, which is as wide

@@ -6,7 +6,16 @@
 
 #include <QPushButton>
 
+#include <cstdint>
+
 namespace taku {
+
+// What a stone carries besides its colour, for a player who cannot tell the colours apart.
+enum class Steinzeichen : std::uint8_t {
+    keins,
+    spieler, // a disc
+    wuerfel, // four pips
+};
 
 class Farbknopf : public QPushButton {
 public:
@@ -14,12 +23,14 @@ public:
 
     void farbe_setzen(const QColor& farbe);
     QColor farbe() const { return farbe_; }
+    void zeichen_setzen(Steinzeichen zeichen);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     QColor farbe_;
+    Steinzeichen zeichen_ = Steinzeichen::keins;
 };
 
 } // namespace taku

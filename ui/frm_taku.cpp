@@ -5,6 +5,7 @@
 #include "ansage.h"
 #include "aussehen.h"
 #include "brettanzeige.h"
+#include "einstellungen.h"
 #include "frm_statistik.h"
 #include "infoseite.h"
 #include "partiespeicher.h"
@@ -13,6 +14,7 @@
 #include "tippsuche.h"
 #include "warteanzeige.h"
 #include "zeichnungen.h"
+#include "zugang.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +30,8 @@
 
 namespace taku {
 
-frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall, Partiespeicher* speicher)
-    : partie_(zufall), speicher_(speicher), statistik_(statistik_ordner), warteanzeige_(*this)
+frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall, Partiespeicher* speicher, Einstellungen* einstellungen)
+    : partie_(zufall), speicher_(speicher), einstellungen_(einstellungen), statistik_(statistik_ordner), warteanzeige_(*this)
 {
     statistik_.warten_mit(warteanzeige_);
     // The notice lets the player stop waiting at any time; a slow network folder gets its time.
@@ -89,6 +91,8 @@ void frm_TAKU::steuerelemente_anlegen()
     ansage_ = new Ansage(oberflaeche_);
     brettanzeige_ = std::make_unique<Brettanzeige>(cmd_Feld, oberflaeche_->flaeche());
 
+    if (einstellungen_ && einstellungen_->steine_mit_zeichen())
+        brettanzeige_->zeichen_zeigen(true);
     std::array<QWidget*, feld_anzahl> felder;
     std::copy(cmd_Feld.begin(), cmd_Feld.end(), felder.begin());
     new Pfeiltasten(felder, this);
@@ -119,7 +123,20 @@ void frm_TAKU::menue_anlegen()
     // tab order; the button's text stays as it is.
     auto* wuerfeln_taste = new QShortcut(QKeySequence::fromString(tr("Alt+W", "the key for Würfeln"), QKeySequence::PortableText), this);
     connect(wuerfeln_taste, &QShortcut::activated, cmd_wuerfeln, &QPushButton::animateClick);
-    mnu_Optionen = menuBar()->addAction(tr("&Optionen")); // has no entries and does nothing
+    QMenu* optionen = menuBar()->addMenu(tr("&Optionen"));
+    eigenes_aussehen(optionen, font());
+    mnu_Optionen = optionen->menuAction();
+    mnu_Zeichen = optionen->addAction(tr("Steine mit &Zeichen"));
+    mnu_Zeichen->setCheckable(true);
+    mnu_Zeichen->setChecked(einstellungen_ && einstellungen_->steine_mit_zeichen());
+    // What a screen reader says of the entry beside its name (see zugang).
+    zugang_einrichten();
+    mnu_Zeichen->setStatusTip(tr("Jeder Stein trägt ein Zeichen seiner Art: eigene eine Scheibe, Würfelsteine vier Augen."));
+    connect(mnu_Zeichen, &QAction::toggled, this, [this](bool an) {
+        brettanzeige_->zeichen_zeigen(an);
+        if (einstellungen_)
+            einstellungen_->steine_mit_zeichen_setzen(an);
+    });
     mnu_TovakWuerfel = menuBar()->addAction(tr("&Tovak'sche Würfel"), this, &frm_TAKU::mnu_TovakWuerfel_Click);
 }
 

@@ -25,6 +25,7 @@ namespace taku {
 
 class Ansage;
 class Brettanzeige;
+class Einstellungen;
 class Partiespeicher;
 class Tippsuche;
 class frm_Statistik;
@@ -35,8 +36,11 @@ class frm_TAKU : public QMainWindow {
 public:
     // The statistics file lives in statistik_ordner, or with none given in the current folder.
     // Tests pass their own dice source. With a store, the game in progress is kept there after
-    // every move and the start resumes the one it keeps; the store outlives the window.
-    explicit frm_TAKU(const QString& statistik_ordner = {}, Zufallsquelle* zufall = nullptr, Partiespeicher* speicher = nullptr);
+    // every move and the start resumes the one it keeps. With settings, the player's choices
+    // come from them and go to them; without, they start as designed and last for this window.
+    // Both outlive the window.
+    explicit frm_TAKU(const QString& statistik_ordner = {}, Zufallsquelle* zufall = nullptr, Partiespeicher* speicher = nullptr,
+                      Einstellungen* einstellungen = nullptr);
     ~frm_TAKU() override;
 
     void Form_Load();
@@ -87,6 +91,7 @@ protected:
     QAction* mnu_exit = nullptr;
     QAction* mnu_Regeln = nullptr;
     QAction* mnu_Optionen = nullptr;
+    QAction* mnu_Zeichen = nullptr; // "Steine mit Zeichen", checkable
     QAction* mnu_TovakWuerfel = nullptr;
 
     void closeEvent(QCloseEvent* ereignis) override;
@@ -119,6 +124,7 @@ private:
 
     Partie partie_;
     Partiespeicher* speicher_ = nullptr;
+    Einstellungen* einstellungen_ = nullptr;
     Statistik statistik_;
     Warteanzeige warteanzeige_;
     Malflaeche* oberflaeche_ = nullptr;
