@@ -98,6 +98,9 @@ std::variant<Spielverlauf, Partiedateifehler> partie_lesen(std::string_view text
 {
     if (text.size() > partiedatei_grenze)
         return Partiedateifehler::zu_gross;
+    // An editor may begin the text with a UTF-8 byte order mark.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     Spielverlauf verlauf;
     bool kopf = true;
     while (!text.empty()) {
@@ -107,14 +110,20 @@ std::variant<Spielverlauf, Partiedateifehler> partie_lesen(std::string_view text
         // An editor on another system may end its lines with CR LF.
         if (zeile.ends_with('\r'))
             zeile.remove_suffix(1);
+        // Nor does a blank line an editor leaves change the record.
+        if (zeile.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
         if (kopf) {
             const std::vector<std::string_view> w = woerter(zeile);
             if (w.size() != 2 || w[0] != partiedatei_kopf)
                 return Partiedateifehler::unlesbar;
-            const std::optional<int> version = zahl(w[1], 1, 999999999);
-            if (!version)
+            // Any number of digits: a version too large to count is newer still.
+            const bool ziffern = !w[1].empty() && w[1].find_first_not_of("0123456789") == std::string_view::npos;
+            const std::size_t erste = w[1].find_first_not_of('0');
+            if (!ziffern || erste == std::string_view::npos)
                 return Partiedateifehler::unlesbar;
-            if (*version > partiedatei_version)
+            const std::string_view stellen = w[1].substr(erste);
+            if (stellen.size() > 9 || *zahl(stellen, 1, 999999999) > partiedatei_version)
                 return Partiedateifehler::neuere_version;
             kopf = false;
             continue;

@@ -33,6 +33,14 @@ Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
             return;
         }
     }
+    // A link there is followed only where it is this user's (or root's): another user's could
+    // lead into any folder of this one's.
+    struct stat verweis {};
+    if (::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode) && verweis.st_uid != ::geteuid() && verweis.st_uid != 0) {
+        fehler_ = Dateifehler::fremde_verknuepfung;
+        datei_ = phrase_ordner(pfad);
+        return;
+    }
     const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat merkmale {};
     if (fd < 0 || ::fstat(fd, &merkmale) != 0) {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A folder for one user's own files, such as the games kept between runs: made where missing,
 // its parents too, with room for that user alone, and taken only where it is that user's and
-// nobody else may change it, for whoever can change a folder can swap any file in it.
+// nobody else may change it, for whoever can change a folder can swap any file in it. A link in
+// its place is followed only where it is that user's or root's.
 #pragma once
 
 #include "dateizugriff.h"

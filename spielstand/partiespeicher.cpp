@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +14,9 @@
 #include <system_error>
 #include <tuple>
 #include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace taku {
 
@@ -44,6 +48,12 @@ int platz_von(std::string_view name)
 
 void melden(const QString& zeile) { std::cerr << "TAKU: " << zeile.toStdString() << std::endl; }
 
+// The same file with the same bytes as far as a write can tell: size and modification time.
+bool unveraendert(const struct stat& a, const struct stat& b)
+{
+    return dieselbe(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
 struct Kandidat {
     int platz;
     timespec zeit;
@@ -56,7 +66,11 @@ QString spielstand_ordner()
     const QString zustand = qEnvironmentVariable("XDG_STATE_HOME");
     if (zustand.startsWith(QLatin1Char('/')))
         return QDir::cleanPath(zustand + QStringLiteral("/taku"));
-    const QString heim = qEnvironmentVariable("HOME");
+    QString heim = qEnvironmentVariable("HOME");
+    // Without a usable HOME, the home the system knows for this user.
+    if (!heim.startsWith(QLatin1Char('/')))
+        if (const passwd* benutzer = ::getpwuid(::geteuid()); benutzer && benutzer->pw_dir)
+            heim = QFile::decodeName(benutzer->pw_dir);
     if (heim.startsWith(QLatin1Char('/')))
         return QDir::cleanPath(heim + QStringLiteral("/.local/state/taku"));
     return {};
@@ -115,7 +129,15 @@ bool Partiespeicher::fortsetzen(Partie& partie, QStringList& hinweise)
         else if (inhalt.fehler == Dateifehler::keiner) {
             std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen(inhalt.bytes);
             if (auto* verlauf = std::get_if<Spielverlauf>(&gelesen)) {
-                if (partie.fortsetzen(std::move(*verlauf))) {
+                // Nothing played, nothing to resume: the place is free.
+                if (verlauf->ereignisse.empty() && entfernen(ort, *inhalt.merkmale) == Dateifehler::keiner) {
+                    if (!ort_) {
+                        ort_ = std::move(ort);
+                        sperre_ = std::move(sperre);
+                    }
+                    continue;
+                }
+                if (!verlauf->ereignisse.empty() && partie.fortsetzen(std::move(*verlauf))) {
                     ort_ = std::move(ort);
                     sperre_ = std::move(sperre);
                     bisher_ = inhalt.merkmale;
@@ -143,25 +165,40 @@ bool Partiespeicher::fortsetzen(Partie& partie, QStringList& hinweise)
     }
     if (ort_)
         return false;
-    for (int platz = 1; platz <= hoechster_platz; ++platz)
-        if (platz_nehmen(platz))
+    // Where no lock can be had at all (a folder that cannot be written, a file system without
+    // locks), the first place's reason is the one to give.
+    QString erster_fehler;
+    for (int platz = 1; platz <= hoechster_platz; ++platz) {
+        QString fehler;
+        if (platz_nehmen(platz, fehler) == Dauersperre::Stand::gehalten)
             return false;
-    hinweise << QCoreApplication::translate("Partiespeicher", "Im Ordner %1 ist kein Platz für eine weitere Partie frei. Die Partie wird nicht aufbewahrt.").arg(ordner_->pfad());
+        if (erster_fehler.isEmpty())
+            erster_fehler = fehler;
+    }
+    if (!sperre_gemeldet)
+        hinweise << (erster_fehler.isEmpty()
+                         ? QCoreApplication::translate("Partiespeicher", "Im Ordner %1 ist kein Platz für eine weitere Partie frei.").arg(ordner_->pfad())
+                         : erster_fehler) +
+                        QLatin1Char(' ') + QCoreApplication::translate("Partiespeicher", "Die Partie wird nicht aufbewahrt.");
     return false;
 }
 
-bool Partiespeicher::platz_nehmen(int platz)
+std::optional<Dauersperre::Stand> Partiespeicher::platz_nehmen(int platz, QString& fehler)
 {
     Dateiort ort = ordner_->ort(partiedatei_name(platz), phrase_partiedatei);
     // A game waiting there is another start's to resume.
     if (jetzt(ort.ordner(), ort.name()))
-        return false;
+        return std::nullopt;
     Dauersperre sperre(ort, partiesperre_name(platz));
-    if (sperre.stand() != Dauersperre::Stand::gehalten || jetzt(ort.ordner(), ort.name()))
-        return false;
+    if (sperre.stand() == Dauersperre::Stand::fehlgeschlagen)
+        fehler = befund(sperre.fehler(), sperre.datei());
+    if (sperre.stand() != Dauersperre::Stand::gehalten)
+        return sperre.stand();
+    if (jetzt(ort.ordner(), ort.name()))
+        return std::nullopt;
     ort_ = std::move(ort);
     sperre_ = std::move(sperre);
-    return true;
+    return Dauersperre::Stand::gehalten;
 }
 
 void Partiespeicher::sichern(const Spielverlauf& verlauf)
@@ -261,15 +298,17 @@ void Partiespeicher::ausfuehren(const Auftrag& auftrag)
             bisher_.reset();
     } else {
         fehler = datei_ersetzen(ort, *auftrag.text, bisher_, std::nullopt);
-        if (fehler == Dateifehler::veraendert) {
+        const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
+        if (fehler == Dateifehler::veraendert && dort && bisher_ && unveraendert(*dort, *bisher_)) {
+            // Only its metadata changed (a backup's hard link, a chmod): still this game.
+            bisher_ = dort;
+            fehler = datei_ersetzen(ort, *auftrag.text, bisher_, std::nullopt);
+        } else if (fehler == Dateifehler::veraendert) {
             // Something else took the name meanwhile: it is kept aside, never overwritten.
-            if (const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name())) {
-                const Beiseitegelegt beiseite = beiseitelegen(ort, *dort);
-                if (beiseite.fehler == Dateifehler::keiner) {
-                    melden(QCoreApplication::translate("Partiespeicher", "%1 war von außen verändert und liegt unverändert unter %2.").arg(ort.anzeige(), ort.anzeige(beiseite.name)));
-                    bisher_.reset();
-                }
-            } else
+            const Beiseitegelegt beiseite = dort ? beiseitelegen(ort, *dort) : Beiseitegelegt{};
+            if (dort && beiseite.fehler == Dateifehler::keiner)
+                melden(QCoreApplication::translate("Partiespeicher", "%1 war von außen verändert und liegt unverändert unter %2.").arg(ort.anzeige(), ort.anzeige(beiseite.name)));
+            if (beiseite.fehler == Dateifehler::keiner)
                 bisher_.reset();
             fehler = datei_ersetzen(ort, *auftrag.text, bisher_, std::nullopt);
         }
@@ -277,10 +316,18 @@ void Partiespeicher::ausfuehren(const Auftrag& auftrag)
         if (fehler == Dateifehler::keiner)
             bisher_ = jetzt(ort.ordner(), ort.name());
     }
-    if (fehler != Dateifehler::keiner && auftrag.text)
-        melden(QCoreApplication::translate("Partiespeicher", "Zug %1 der Partie ist nicht gesichert: %2").arg(auftrag.zuege).arg(befund(fehler, ort.datei_phrase())));
-    else if (fehler != Dateifehler::keiner)
-        melden(QCoreApplication::translate("Partiespeicher", "Die beendete Partie ist nicht entfernt: %1").arg(befund(fehler, ort.datei_phrase())));
+    const bool gescheitert = fehler != Dateifehler::keiner;
+    if (gescheitert) {
+        const QString zeile = auftrag.text ? QCoreApplication::translate("Partiespeicher", "Zug %1 der Partie ist nicht gesichert: %2")
+                                                 .arg(auftrag.zuege)
+                                                 .arg(befund(fehler, ort.datei_phrase()))
+                                           : QCoreApplication::translate("Partiespeicher", "Die beendete Partie ist nicht entfernt: %1")
+                                                 .arg(befund(fehler, ort.datei_phrase()));
+        melden(zeile);
+        if (!im_fehler_ && melden_)
+            melden_(zeile);
+    }
+    im_fehler_ = gescheitert;
 }
 
 } // namespace taku

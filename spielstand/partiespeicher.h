@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -57,13 +58,20 @@ public:
     // Where this TAKU keeps its game; empty where it keeps none.
     QString datei() const;
 
+    // Called on the writer's thread when a move cannot be written, with the line that says which
+    // and why: once, and again only after a later write has succeeded. Set it before the first move.
+    using Fehlermeldung = std::function<void(const QString& zeile)>;
+    void fehler_melden_mit(Fehlermeldung melden) { melden_ = std::move(melden); }
+
 private:
     struct Auftrag {
         std::optional<std::string> text; // nothing: the kept game goes
         std::size_t zuege = 0;
     };
 
-    bool platz_nehmen(int platz);
+    // Takes the place for a new game where its lock can be had: how the lock stood, with the
+    // error in words where it failed, or nothing where a kept game waits there.
+    std::optional<Dauersperre::Stand> platz_nehmen(int platz, QString& fehler);
     void auftrag_geben(Auftrag auftrag);
     bool faden_starten();
     void arbeiten();
@@ -73,6 +81,8 @@ private:
     std::optional<Dateiort> ort_;      // this TAKU's kept game, once it has its place
     std::optional<Dauersperre> sperre_;
     std::optional<struct stat> bisher_; // what is there now, as this TAKU left it; the writer's own
+    bool im_fehler_ = false;            // the last write failed; the writer's own
+    Fehlermeldung melden_;
     bool beendet_ = false;
 
     std::mutex mutex_;

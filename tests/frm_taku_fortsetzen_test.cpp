@@ -168,6 +168,31 @@ TEST_F(FortsetzenTest, NeuAndAResult_EndTheKeptGame_AndAHintEndsTheMessage)
     EXPECT_TRUE(fenster->partie().verlauf().ereignisse.empty()) << "a result ends it";
 }
 
+TEST_F(FortsetzenTest, AMoveThatCannotBeKept_IsSaidInTheWindowOnce)
+{
+    starten();
+    spielen(1, false);
+    speicher->abschliessen(); // the writes that follow are done when the click is
+    // Another file in the game's place that cannot be set aside: every name for that is taken.
+    for (int n = 1; n < 1000; ++n) {
+        QFile belegt(zustand.filePath(QStringLiteral("partie-1.taku.unlesbar") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString())));
+        ASSERT_TRUE(belegt.open(QIODevice::WriteOnly));
+    }
+    QFile fremd(zustand.filePath("partie-1.taku"));
+    ASSERT_TRUE(fremd.remove());
+    ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+    fremd.write("fremd");
+    fremd.close();
+
+    setzen();
+    fenster->cmd_wuerfeln_Click();
+    QApplication::processEvents();
+    QMessageBox* box = hinweis();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().count(QStringLiteral("nicht gesichert")), 1) << box->text().toStdString();
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Zug 3 der Partie ist nicht gesichert"))) << box->text().toStdString();
+}
+
 TEST_F(FortsetzenTest, AKeptGameThatCannotBeRead_IsNamedInANotice_AndANewGameStarts)
 {
     QFile kaputt(zustand.filePath("partie-1.taku"));

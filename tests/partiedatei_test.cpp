@@ -64,6 +64,10 @@ TEST(PartiedateiTest, AnEditorsLineEndsAndBlanks_ReadAsTheSameRecord)
     EXPECT_EQ(zug.geschlagen.size(), 1u);
     EXPECT_EQ(std::get<Platzierung>(v.ereignisse[2]).gefangen.size(), 2u);
     EXPECT_TRUE(std::holds_alternative<Spielverlauf>(partie_lesen("TAKU-Partie 1"))) << "a game without a move";
+    // A byte order mark and blank lines, as some editors leave them.
+    const auto bearbeitet = partie_lesen("\xEF\xBB\xBFTAKU-Partie 1\n\nS 40\n \t\r\nW 5 5 2 1 5 8 9 1 3 / 40\n\n");
+    ASSERT_TRUE(std::holds_alternative<Spielverlauf>(bearbeitet));
+    EXPECT_EQ(std::get<Spielverlauf>(bearbeitet).ereignisse, std::vector<Spielereignis>(v.ereignisse.begin(), v.ereignisse.begin() + 2));
 }
 
 TEST(PartiedateiTest, AnythingElse_IsNoRecord)
@@ -76,6 +80,7 @@ TEST(PartiedateiTest, AnythingElse_IsNoRecord)
         {"TAKU-Statistik 1\n", Partiedateifehler::unlesbar},
         {"TAKU-Partie 2\nS 40\n", Partiedateifehler::neuere_version},
         {"TAKU-Partie 17\nwhatever comes\n", Partiedateifehler::neuere_version},
+        {"TAKU-Partie 10000000000\n", Partiedateifehler::neuere_version},
         {"TAKU-Partie 1\nS 81\n", Partiedateifehler::unlesbar},
         {"TAKU-Partie 1\nS -1\n", Partiedateifehler::unlesbar},
         {"TAKU-Partie 1\nS +4\n", Partiedateifehler::unlesbar},
@@ -86,7 +91,6 @@ TEST(PartiedateiTest, AnythingElse_IsNoRecord)
         {"TAKU-Partie 1\nW 5 5 2 1 5 8 9 1 0\n", Partiedateifehler::unlesbar},
         {"TAKU-Partie 1\nW 5 5 2 1 5 8 9 1 10\n", Partiedateifehler::unlesbar},
         {"TAKU-Partie 1\nW 5 5 2 1 5 8 9 1 3 / 1 2 3 4\n", Partiedateifehler::unlesbar},
-        {"TAKU-Partie 1\nS 40\n\nS 41\n", Partiedateifehler::unlesbar},
         {"TAKU-Partie 1\nX 40\n", Partiedateifehler::unlesbar},
         {std::string("TAKU-Partie 1\nS 4\0", 16), Partiedateifehler::unlesbar},
         {"TAKU-Partie 1\n" + std::string(partiedatei_grenze, 'S'), Partiedateifehler::zu_gross},

@@ -16,7 +16,9 @@
 
 #include <memory>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace taku {
@@ -63,6 +65,7 @@ protected:
         s.fortgesetzt = s.speicher->fortsetzen(*s.partie, s.hinweise);
         return s;
     }
+    QStringList unlesbare() const { return QDir(ordner.path()).entryList({"*.unlesbar*"}, QDir::AllEntries | QDir::System); }
     QStringList dateien() const { return QDir(ordner.path()).entryList({"partie-*.taku*"}, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name); }
 
     QTemporaryDir ordner;
@@ -82,14 +85,18 @@ TEST(SpielstandOrtTest, TheStateFolder_ByTheBaseDirectoryRules)
         {"relativ/zustand", "/home/anna", "/home/anna/.local/state/taku"},
         {"", "/home/anna/", "/home/anna/.local/state/taku"},
         {nullptr, "/home/anna", "/home/anna/.local/state/taku"},
-        {nullptr, "relativ", ""},
-        {nullptr, nullptr, ""},
+        {nullptr, "relativ", nullptr},
+        {nullptr, nullptr, nullptr},
     };
+    // Without a usable HOME, the home the system knows for this user.
+    const passwd* benutzer = ::getpwuid(::geteuid());
+    ASSERT_NE(benutzer, nullptr);
+    const QString systemheim = QDir::cleanPath(QFile::decodeName(benutzer->pw_dir) + "/.local/state/taku");
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.zustand ? f.zustand : "(unset)") + ", " + (f.heim ? f.heim : "(unset)"));
         f.zustand ? qputenv("XDG_STATE_HOME", f.zustand) : qunsetenv("XDG_STATE_HOME");
         f.heim ? qputenv("HOME", f.heim) : qunsetenv("HOME");
-        EXPECT_EQ(spielstand_ordner(), QString::fromLatin1(f.ordner));
+        EXPECT_EQ(spielstand_ordner(), f.ordner ? QString::fromLatin1(f.ordner) : systemheim);
     }
     qputenv("XDG_STATE_HOME", zustand);
     qputenv("HOME", heim);
@@ -251,6 +258,94 @@ TEST_F(SpielstandTest, ALinkOrAFifoInPlaceOfTheGame_IsNeitherFollowedNorOpened)
     EXPECT_EQ(QFileInfo(pfad("partie-1.taku.unlesbar.2")).symLinkTarget(), pfad("fremd.txt"));
     EXPECT_FALSE(QFileInfo(eigene).isSymLink());
     EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(6, 4)));
+}
+
+TEST_F(SpielstandTest, AWriteThatFails_IsReportedOnceUntilOneSucceeds_AndAChangeOfMetadataAloneIsNoChange)
+{
+    Start s = starten();
+    int gemeldet = 0;
+    s.speicher->fehler_melden_mit([&gemeldet](const QString&) { ++gemeldet; });
+    s.speicher->abschliessen(); // every write at once from here, to look at each
+    s.speicher->sichern(gespielt(7, 2));
+    const QString datei = s.speicher->datei();
+
+    // A backup's hard link and a chmod to the same mode change the file's metadata, not the game.
+    ASSERT_EQ(::link(QFile::encodeName(datei).constData(), QFile::encodeName(ordner.filePath("sicherung")).constData()), 0);
+    s.speicher->sichern(gespielt(7, 3));
+    ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), 0644), 0);
+    s.speicher->sichern(gespielt(7, 4));
+    EXPECT_TRUE(unlesbare().isEmpty()) << unlesbare().join(' ').toStdString();
+    EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(7, 4)));
+    EXPECT_EQ(gemeldet, 0);
+
+    // Another file in its place that cannot be set aside (every name for it taken): never
+    // overwritten, and the window hears of it once.
+    for (int n = 1; n < 1000; ++n)
+        schreibe("partie-1.taku.unlesbar" + (n > 1 ? "." + std::to_string(n) : std::string()), "");
+    ASSERT_TRUE(QFile::remove(datei));
+    schreibe("partie-1.taku", "fremd");
+    s.speicher->sichern(gespielt(7, 5));
+    s.speicher->sichern(gespielt(7, 6));
+    EXPECT_EQ(inhalt("partie-1.taku"), "fremd");
+    EXPECT_EQ(gemeldet, 1) << "once for a run of failures";
+    ASSERT_TRUE(QFile::remove(datei));
+    s.speicher->sichern(gespielt(7, 7));
+    EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(7, 7)));
+    schreibe("partie-1.taku", "wieder fremd");
+    s.speicher->sichern(gespielt(7, 8));
+    EXPECT_EQ(gemeldet, 2) << "and again after a write succeeded";
+}
+
+TEST_F(SpielstandTest, AnEmptyRecord_IsNoGameToResume)
+{
+    schreibe("partie-1.taku", "TAKU-Partie 1\n");
+    Start s = starten();
+    EXPECT_FALSE(s.fortgesetzt);
+    EXPECT_TRUE(s.hinweise.isEmpty());
+    EXPECT_TRUE(dateien().isEmpty()) << "nothing played, nothing kept";
+    EXPECT_EQ(s.speicher->datei(), pfad("partie-1.taku")) << "its place is this TAKU's";
+}
+
+TEST_F(SpielstandTest, AFolderWhereNoLockCanBeMade_IsNamed_AndAnotherUsersLinkIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    // A folder of its own that its user may not write, tried as that user.
+    const QString fest = ordner.filePath("fest");
+    ASSERT_TRUE(QDir().mkpath(fest + "/taku"));
+    ASSERT_EQ(::chown(QFile::encodeName(fest + "/taku").constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(fest + "/taku").constData(), 0500), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        Partiespeicher speicher(fest + "/taku");
+        Partie partie;
+        QStringList hinweise;
+        speicher.fortsetzen(partie, hinweise);
+        const bool genannt = hinweise.size() == 1 && hinweise[0].contains("Keine Berechtigung für Ordner " + fest + "/taku") &&
+                             hinweise[0].contains("nicht aufbewahrt");
+        ::_exit(genannt ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the folder named, with what is wrong";
+
+    // Another user's link in place of the folder, leading into one of this user's own.
+    const QString eigener = ordner.filePath("eigener");
+    ASSERT_TRUE(QDir().mkpath(eigener));
+    ASSERT_EQ(::chmod(QFile::encodeName(eigener).constData(), 0700), 0);
+    const QByteArray verweis = QFile::encodeName(ordner.filePath("taku"));
+    ASSERT_EQ(::symlink(QFile::encodeName(eigener).constData(), verweis.constData()), 0);
+    ASSERT_EQ(::lchown(verweis.constData(), 65534, 65534), 0);
+    Partiespeicher speicher(ordner.filePath("taku"));
+    Partie partie;
+    QStringList hinweise;
+    EXPECT_FALSE(speicher.fortsetzen(partie, hinweise));
+    ASSERT_EQ(hinweise.size(), 1);
+    EXPECT_TRUE(hinweise[0].contains("anderen Benutzer")) << hinweise[0].toStdString();
+    EXPECT_TRUE(QDir(eigener).isEmpty()) << "nothing made behind it";
 }
 
 TEST_F(SpielstandTest, AFolderOthersMayChange_KeepsNothing)

@@ -447,10 +447,6 @@
         <translation>It is kept unchanged as %1.</translation>
     </message>
     <message>
-        <source>Im Ordner %1 ist kein Platz für eine weitere Partie frei. Die Partie wird nicht aufbewahrt.</source>
-        <translation>The folder %1 has no room for another game. The game is not kept.</translation>
-    </message>
-    <message>
         <source>Zug %1 der Partie ist nicht gesichert: die Partie ist zu lang.</source>
         <translation>Move %1 of the game is not saved: the game is too long.</translation>
     </message>
@@ -465,6 +461,10 @@
     <message>
         <source>Die beendete Partie ist nicht entfernt: %1</source>
         <translation>The finished game was not removed: %1</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 ist kein Platz für eine weitere Partie frei.</source>
+        <translation>The folder %1 has no room for another game.</translation>
     </message>
 </context>
 <context>

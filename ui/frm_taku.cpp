@@ -55,7 +55,14 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall, Parti
     fortsetzen();
 }
 
-frm_TAKU::~frm_TAKU() = default;
+frm_TAKU::~frm_TAKU()
+{
+    // The writer's reports come to this window: none after it is gone.
+    if (speicher_) {
+        speicher_->abschliessen();
+        speicher_->fehler_melden_mit({});
+    }
+}
 
 void frm_TAKU::steuerelemente_anlegen()
 {
@@ -166,6 +173,10 @@ void frm_TAKU::fortsetzen()
 {
     if (!speicher_)
         return;
+    // A move that cannot be kept is said in the window, once, from the writer's thread.
+    speicher_->fehler_melden_mit([this](const QString& zeile) {
+        QMetaObject::invokeMethod(this, [this, zeile] { warnung_zeigen(zeile, true); }, Qt::QueuedConnection);
+    });
     QStringList hinweise;
     if (speicher_->fortsetzen(partie_, hinweise)) {
         const Spielfeld& feld = partie_.spielfeld();
