@@ -237,6 +237,10 @@ TEST_F(SpielstandTest, ALinkOrAFifoInPlaceOfTheGame_IsNeitherFollowedNorOpened)
 {
     schreibe("fremd.txt", "TAKU-Partie 1\nS 40\n");
     ASSERT_EQ(::symlink(QFile::encodeName(pfad("fremd.txt")).constData(), QFile::encodeName(pfad("partie-1.taku")).constData()), 0);
+    // Another user's, where that can be made: whoever owns a link can point it anywhere.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lchown(QFile::encodeName(pfad("partie-1.taku")).constData(), 65534, 65534), 0);
+    }
     ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("partie-2.taku")).constData(), 0600), 0);
     Start s = starten(); // a FIFO opened for reading would block here for good
     EXPECT_FALSE(s.fortgesetzt);
