@@ -2,15 +2,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "privatordner.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace taku {
+
+QString benutzerordner(const char* variable, const char* unter_home)
+{
+    const QString wert = qEnvironmentVariable(variable);
+    if (wert.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(wert);
+    QString heim = qEnvironmentVariable("HOME");
+    if (!heim.startsWith(QLatin1Char('/')))
+        if (const passwd* benutzer = ::getpwuid(::geteuid()); benutzer && benutzer->pw_dir)
+            heim = QFile::decodeName(benutzer->pw_dir);
+    if (!heim.startsWith(QLatin1Char('/')))
+        return {};
+    return QDir::cleanPath(heim + QLatin1Char('/') + QLatin1String(unter_home));
+}
 
 Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
 {

@@ -14,6 +14,11 @@
 
 namespace taku {
 
+// A per-user folder by the XDG base-directory rules: the variable's value where it is an absolute
+// path, else unter_home in the user's home ($HOME, or the system's entry for the user where HOME
+// is no absolute path); empty where no home is known.
+QString benutzerordner(const char* variable, const char* unter_home);
+
 class Privatordner {
 public:
     // Opens the folder at pfad, an absolute path, making what is missing of it with mode 0700.

@@ -5,8 +5,6 @@
 #include "partiedatei.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <charconv>
@@ -15,8 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include <pwd.h>
-#include <unistd.h>
 
 namespace taku {
 
@@ -63,17 +59,8 @@ struct Kandidat {
 
 QString spielstand_ordner()
 {
-    const QString zustand = qEnvironmentVariable("XDG_STATE_HOME");
-    if (zustand.startsWith(QLatin1Char('/')))
-        return QDir::cleanPath(zustand + QStringLiteral("/taku"));
-    QString heim = qEnvironmentVariable("HOME");
-    // Without a usable HOME, the home the system knows for this user.
-    if (!heim.startsWith(QLatin1Char('/')))
-        if (const passwd* benutzer = ::getpwuid(::geteuid()); benutzer && benutzer->pw_dir)
-            heim = QFile::decodeName(benutzer->pw_dir);
-    if (heim.startsWith(QLatin1Char('/')))
-        return QDir::cleanPath(heim + QStringLiteral("/.local/state/taku"));
-    return {};
+    const QString ordner = benutzerordner("XDG_STATE_HOME", ".local/state");
+    return ordner.isEmpty() ? ordner : ordner + QStringLiteral("/taku");
 }
 
 std::string partiedatei_name(int platz) { return std::string(vorsilbe) + std::to_string(platz) + std::string(endung); }

@@ -172,7 +172,7 @@ protected:
     QTemporaryDir ordner;
 };
 
-TEST_F(EinstellungenTest, TheChoice_OutlivesTheRun_AndAFileThatIsNoFileOrCannotBeWrittenNeverStopsTheGame)
+TEST_F(EinstellungenTest, TheChoice_OutlivesTheRun_AndOtherLinesOfTheFileStay)
 {
     {
         Einstellungen e(datei());
@@ -186,18 +186,47 @@ TEST_F(EinstellungenTest, TheChoice_OutlivesTheRun_AndAFileThatIsNoFileOrCannotB
         EXPECT_TRUE(spaeter.mnu_Zeichen->isChecked()) << "and the window starts with it";
     }
 
-    // A FIFO in the file's place: opened by the settings class it would block for good.
-    ASSERT_TRUE(QFile::remove(datei()));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(datei()).constData(), 0600), 0);
-    Einstellungen fifo(datei());
-    EXPECT_FALSE(fifo.steine_mit_zeichen());
-    fifo.steine_mit_zeichen_setzen(true);
-    EXPECT_TRUE(fifo.steine_mit_zeichen()) << "this run keeps the choice";
-    struct stat merkmale {};
-    ASSERT_EQ(::lstat(QFile::encodeName(datei()).constData(), &merkmale), 0);
-    EXPECT_TRUE(S_ISFIFO(merkmale.st_mode)) << "and leaves the FIFO alone";
+    // A hand-edited file: what the game does not know is left as it is.
+    QFile f(datei());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("; notes\n[Notizen]\nmeine Notiz ohne Gleichheitszeichen\n\n[Brett]\nSteineMitZeichen = true\n[kaputt\n");
+    f.close();
+    Einstellungen bearbeitet(datei());
+    EXPECT_TRUE(bearbeitet.steine_mit_zeichen());
+    bearbeitet.steine_mit_zeichen_setzen(false);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), "; notes\n[Notizen]\nmeine Notiz ohne Gleichheitszeichen\n\n[Brett]\nSteineMitZeichen=false\n[kaputt\n");
+}
 
-    // A folder in the settings folder's place: nothing can be written, and nothing stops.
+TEST_F(EinstellungenTest, AFileOrLockThatIsNoFile_TooLargeOrUnwritable_NeverStopsTheGame)
+{
+    // Each would block for good, or read for long, if opened as a file.
+    using Aufbau = void (*)(const QString& datei);
+    const std::pair<const char*, Aufbau> faelle[] = {
+        {"a FIFO as the file", [](const QString& d) { ASSERT_EQ(::mkfifo(QFile::encodeName(d).constData(), 0600), 0); }},
+        {"a FIFO as its lock", [](const QString& d) { ASSERT_EQ(::mkfifo(QFile::encodeName(d + ".lock").constData(), 0600), 0); }},
+        {"a folder as its lock", [](const QString& d) { ASSERT_TRUE(QDir().mkpath(d + ".lock")); }},
+        {"a file of 1 GiB", [](const QString& d) {
+             QFile f(d);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(qint64(1) << 30));
+         }},
+    };
+    for (const auto& [name, aufbauen] : faelle) {
+        SCOPED_TRACE(name);
+        QTemporaryDir eigener;
+        const QString d = eigener.filePath("taku/taku.conf");
+        ASSERT_TRUE(QDir().mkpath(eigener.filePath("taku")));
+        aufbauen(d);
+        Einstellungen e(d);
+        EXPECT_FALSE(e.steine_mit_zeichen());
+        e.steine_mit_zeichen_setzen(true);
+        e.steine_mit_zeichen_setzen(false);
+        e.steine_mit_zeichen_setzen(true);
+        EXPECT_TRUE(e.steine_mit_zeichen()) << "this run keeps the choice";
+    }
+
+    // A file in the settings folder's place: nothing can be written, and nothing stops.
     QTemporaryDir anderer;
     QFile blockiert(anderer.filePath("taku"));
     ASSERT_TRUE(blockiert.open(QIODevice::WriteOnly));
@@ -206,6 +235,18 @@ TEST_F(EinstellungenTest, TheChoice_OutlivesTheRun_AndAFileThatIsNoFileOrCannotB
     unschreibbar.steine_mit_zeichen_setzen(true);
     EXPECT_TRUE(unschreibbar.steine_mit_zeichen());
     EXPECT_FALSE(Einstellungen(anderer.filePath("taku/taku.conf")).steine_mit_zeichen());
+}
+
+TEST(EinstellungsortTest, TheSettingsFolder_ByTheBaseDirectoryRules)
+{
+    const QByteArray konfiguration = qgetenv("XDG_CONFIG_HOME"), heim = qgetenv("HOME");
+    qputenv("HOME", "/home/anna");
+    qputenv("XDG_CONFIG_HOME", "/etc/anna");
+    EXPECT_EQ(einstellungsdatei(), QStringLiteral("/etc/anna/taku/taku.conf"));
+    qputenv("XDG_CONFIG_HOME", "relativ");
+    EXPECT_EQ(einstellungsdatei(), QStringLiteral("/home/anna/.config/taku/taku.conf")) << "a relative one is ignored";
+    qputenv("XDG_CONFIG_HOME", konfiguration);
+    qputenv("HOME", heim);
 }
 
 } // namespace

@@ -225,20 +225,24 @@
 <context>
     <name>Einstellungen</name>
     <message>
-        <source>Die Einstellungen %1 sind keine normale Datei; es gelten die Voreinstellungen.</source>
-        <translation>The settings %1 are not a regular file; the defaults apply.</translation>
+        <source>die Einstellungsdatei %1</source>
+        <translation>the settings file %1</translation>
     </message>
     <message>
-        <source>Die Einstellungen %1 sind nicht lesbar; es gelten die Voreinstellungen.</source>
-        <translation>The settings %1 cannot be read; the defaults apply.</translation>
+        <source>Es gelten die Voreinstellungen.</source>
+        <translation>The defaults apply.</translation>
     </message>
     <message>
-        <source>Die Einstellungen %1 sind keine normale Datei und werden nicht gespeichert.</source>
-        <translation>The settings %1 are not a regular file and are not saved.</translation>
+        <source>Die Einstellungsdatei %1 ist zu groß.</source>
+        <translation>The settings file %1 is too large.</translation>
     </message>
     <message>
-        <source>Die Einstellungen %1 können nicht gespeichert werden.</source>
-        <translation>The settings %1 cannot be saved.</translation>
+        <source>Die Einstellungsdatei %1 war zu groß und liegt unverändert unter %2.</source>
+        <translation>The settings file %1 was too large and is kept unchanged as %2.</translation>
+    </message>
+    <message>
+        <source>Die Wahl gilt nur, solange TAKU läuft.</source>
+        <translation>The choice holds only while TAKU runs.</translation>
     </message>
 </context>
 <context>

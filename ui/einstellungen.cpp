@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "einstellungen.h"
 
+#include "dateiaenderung.h"
+#include "privatordner.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -17,40 +21,106 @@ namespace taku {
 
 namespace {
 
-const QString zeichen_schluessel = QStringLiteral("Brett/SteineMitZeichen");
+// The file is a small INI text that other choices may join; lines it does not know stay as they are.
+constexpr std::string_view abschnitt = "[Brett]";
+constexpr std::string_view schluessel = "SteineMitZeichen";
 
-void melden(const QString& datei, const char* was)
+QString phrase_einstellungen(const QString& pfad) { return QCoreApplication::translate("Einstellungen", "die Einstellungsdatei %1").arg(pfad); }
+
+void melden(const QString& zeile) { std::cerr << "TAKU: " << zeile.toStdString() << std::endl; }
+
+std::string_view getrimmt(std::string_view zeile)
 {
-    std::cerr << "TAKU: " << QCoreApplication::translate("Einstellungen", was).arg(datei).toStdString() << std::endl;
+    const std::size_t anfang = zeile.find_first_not_of(" \t\r");
+    if (anfang == std::string_view::npos)
+        return {};
+    return zeile.substr(anfang, zeile.find_last_not_of(" \t\r") - anfang + 1);
+}
+
+// Walks the lines: for each, its section and the line itself without surrounding blanks.
+template <typename Fn>
+void zeilen(std::string_view text, Fn&& je_zeile)
+{
+    std::string_view aktuell;
+    while (!text.empty()) {
+        const std::size_t ende = std::min(text.find('\n'), text.size());
+        const std::string_view zeile = getrimmt(text.substr(0, ende));
+        if (zeile.starts_with('['))
+            aktuell = zeile;
+        je_zeile(aktuell, zeile, text.substr(0, ende));
+        text.remove_prefix(std::min(ende + 1, text.size()));
+    }
+}
+
+// The key's value in its section, where the text says it ("true" or "false", as Qt writes them).
+std::optional<bool> zeichen_lesen(std::string_view text)
+{
+    std::optional<bool> wert;
+    zeilen(text, [&](std::string_view teil, std::string_view zeile, std::string_view) {
+        if (teil != abschnitt || !zeile.starts_with(schluessel))
+            return;
+        const std::string_view rest = getrimmt(zeile.substr(schluessel.size()));
+        if (!rest.starts_with('='))
+            return;
+        const std::string_view w = getrimmt(rest.substr(1));
+        if (w == "true" || w == "1")
+            wert = true;
+        else if (w == "false" || w == "0")
+            wert = false;
+    });
+    return wert;
+}
+
+bool ist_schluesselzeile(std::string_view teil, std::string_view zeile)
+{
+    return teil == abschnitt && zeile.starts_with(schluessel) && getrimmt(zeile.substr(schluessel.size())).starts_with('=');
+}
+
+// The text with the key set: its line replaced, or added to its section, or the section added.
+std::string zeichen_schreiben(std::string_view text, bool an)
+{
+    const std::string neue_zeile = std::string(schluessel) + (an ? "=true" : "=false");
+    bool vorhanden = false;
+    zeilen(text, [&](std::string_view teil, std::string_view zeile, std::string_view) { vorhanden = vorhanden || ist_schluesselzeile(teil, zeile); });
+    std::string ergebnis;
+    bool geschrieben = false;
+    zeilen(text, [&](std::string_view teil, std::string_view zeile, std::string_view roh) {
+        const bool ersetzen = !geschrieben && vorhanden && ist_schluesselzeile(teil, zeile);
+        ergebnis += (ersetzen ? neue_zeile : std::string(roh)) + '\n';
+        geschrieben = geschrieben || ersetzen;
+        if (!geschrieben && !vorhanden && zeile == abschnitt) {
+            ergebnis += neue_zeile + '\n';
+            geschrieben = true;
+        }
+    });
+    if (!geschrieben)
+        ergebnis += (ergebnis.empty() ? "" : "\n") + std::string(abschnitt) + '\n' + neue_zeile + '\n';
+    return ergebnis;
 }
 
 } // namespace
 
-QString einstellungsdatei() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/taku/taku.conf"); }
+QString einstellungsdatei()
+{
+    const QString ordner = benutzerordner("XDG_CONFIG_HOME", ".config");
+    return ordner.isEmpty() ? ordner : ordner + QStringLiteral("/taku/taku.conf");
+}
 
 Einstellungen::Einstellungen(QString datei) : datei_(std::move(datei))
 {
-    if (datei_.isEmpty())
-        return;
-    if (!oeffenbar()) {
-        melden(datei_, QT_TRANSLATE_NOOP("Einstellungen", "Die Einstellungen %1 sind keine normale Datei; es gelten die Voreinstellungen."));
-        return;
-    }
-    const QSettings einstellungen(datei_, QSettings::IniFormat);
-    if (einstellungen.status() != QSettings::NoError) {
-        melden(datei_, QT_TRANSLATE_NOOP("Einstellungen", "Die Einstellungen %1 sind nicht lesbar; es gelten die Voreinstellungen."));
-        return;
-    }
-    steine_mit_zeichen_ = einstellungen.value(zeichen_schluessel, false).toBool();
-}
-
-bool Einstellungen::oeffenbar() const
-{
-    // Followed as QSettings will follow it; a dangling link is as good as no file.
+    // No file yet: the defaults, in silence; it is made with the first choice.
     struct stat merkmale {};
-    if (::stat(QFile::encodeName(datei_).constData(), &merkmale) != 0)
-        return errno == ENOENT;
-    return S_ISREG(merkmale.st_mode);
+    if (datei_.isEmpty() || (::lstat(QFile::encodeName(datei_).constData(), &merkmale) != 0 && errno == ENOENT))
+        return;
+    // Read as every file the game keeps: never blocking on a FIFO, never more than a small file's worth.
+    const Dateistand stand = datei_einlesen(datei_, phrase_einstellungen);
+    const QString voreinstellung = QCoreApplication::translate("Einstellungen", "Es gelten die Voreinstellungen.");
+    if (!stand.ergebnis)
+        melden(befund(stand.ergebnis.fehler, stand.ergebnis.datei) + QLatin1Char(' ') + voreinstellung);
+    else if (stand.inhalt.zu_gross)
+        melden(QCoreApplication::translate("Einstellungen", "Die Einstellungsdatei %1 ist zu groß.").arg(datei_) + QLatin1Char(' ') + voreinstellung);
+    else
+        steine_mit_zeichen_ = zeichen_lesen(stand.inhalt.bytes).value_or(false);
 }
 
 void Einstellungen::steine_mit_zeichen_setzen(bool an)
@@ -58,15 +128,23 @@ void Einstellungen::steine_mit_zeichen_setzen(bool an)
     steine_mit_zeichen_ = an;
     if (datei_.isEmpty())
         return;
-    if (!oeffenbar()) {
-        melden(datei_, QT_TRANSLATE_NOOP("Einstellungen", "Die Einstellungen %1 sind keine normale Datei und werden nicht gespeichert."));
-        return;
+    QDir().mkpath(QFileInfo(datei_).path());
+    Schlafen warten;
+    const Dateiergebnis ergebnis = datei_aendern(datei_, phrase_einstellungen, std::chrono::seconds(1), warten,
+                                                 [an](const Dateiinhalt& jetzt) -> std::optional<std::string> {
+                                                     // Too large to be the game's: kept aside, not cut short.
+                                                     if (jetzt.zu_gross)
+                                                         return std::nullopt;
+                                                     return zeichen_schreiben(jetzt.bytes, an);
+                                                 });
+    if (!ergebnis.aufbewahrt.isEmpty())
+        melden(QCoreApplication::translate("Einstellungen", "Die Einstellungsdatei %1 war zu groß und liegt unverändert unter %2.").arg(datei_, ergebnis.aufbewahrt));
+    // Said once a run: a player who toggles again learns nothing new.
+    if (!ergebnis && !fehler_gemeldet_) {
+        melden(befund(ergebnis.fehler, ergebnis.datei) + QLatin1Char(' ') +
+               QCoreApplication::translate("Einstellungen", "Die Wahl gilt nur, solange TAKU läuft."));
+        fehler_gemeldet_ = true;
     }
-    QSettings einstellungen(datei_, QSettings::IniFormat);
-    einstellungen.setValue(zeichen_schluessel, an);
-    einstellungen.sync();
-    if (einstellungen.status() != QSettings::NoError)
-        melden(datei_, QT_TRANSLATE_NOOP("Einstellungen", "Die Einstellungen %1 können nicht gespeichert werden."));
 }
 
 } // namespace taku

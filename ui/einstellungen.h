@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's choices that outlive a run, kept per user in "$XDG_CONFIG_HOME/taku/taku.conf"
-// (~/.config/taku/ by default). A file that cannot be read or written never stops the game: it
-// plays with the defaults, and says so in one line on standard error.
+// (~/.config/taku/ by default), a small INI text read and changed through the file-safety rules.
+// A file that cannot be read or written never stops the game: it plays with the defaults, and
+// says so in one line on standard error.
 #pragma once
 
 #include <QString>
@@ -19,14 +20,13 @@ public:
     void steine_mit_zeichen_setzen(bool an);
 
 private:
-    // The file may be opened: missing, or a regular file; never a FIFO, which would block for good.
-    bool oeffenbar() const;
-
     QString datei_;
     bool steine_mit_zeichen_ = false;
+    bool fehler_gemeldet_ = false;
 };
 
-// "$XDG_CONFIG_HOME/taku/taku.conf", or with that variable unset or relative "~/.config/taku/taku.conf".
+// "$XDG_CONFIG_HOME/taku/taku.conf", or with that variable unset or relative
+// "~/.config/taku/taku.conf"; empty where no home is known.
 QString einstellungsdatei();
 
 } // namespace taku

@@ -41,7 +41,8 @@ void zeichen_malen(QPainter& maler, const QRect& r, Steinzeichen zeichen)
     maler.setRenderHint(QPainter::Antialiasing);
     maler.setPen(Qt::NoPen);
     maler.setBrush(aussehen::haupt::zeichen_farbe);
-    const QPointF mitte = QRectF(r).center();
+    // Centred on the face the bevel leaves: one pixel of light above and left, two of shadow below and right.
+    const QPointF mitte = QRectF(r).adjusted(1, 1, -2, -2).center();
     const qreal seite = std::min(r.width(), r.height());
     if (zeichen == Steinzeichen::spieler) {
         const qreal radius = seite * aussehen::haupt::zeichen_scheibe;

@@ -39,7 +39,7 @@ public:
         case QAccessible::Name: return zeichen < 0 ? name : name.remove(zeichen, 1);
         case QAccessible::Description: return aktion_->statusTip();
         case QAccessible::Accelerator:
-            return zeichen < 0 || zeichen + 1 >= name.size() ? QString() : QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + name[zeichen + 1];
+            return zeichen < 0 || zeichen + 1 >= name.size() ? QString() : QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + name[zeichen + 1].toUpper();
         default: return {};
         }
     }
