@@ -20,6 +20,14 @@ fehler() {
     exit 1
 }
 beendet() { ! kill -0 "$TAKU_PID" 2>/dev/null; }
+# Starts TAKU again, its errors added to stderr.txt or the file named; sets TAKU_PID, FENSTER and
+# the window's geometry. The first argument says which start it is, for the failure.
+starten() {
+    "$TAKU" 2>>"$ARBEIT/${2:-stderr.txt}" &
+    TAKU_PID=$!
+    FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the $1 time"
+    eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+}
 
 for werkzeug in Xvfb xdotool xdpyinfo import convert; do
     command -v "$werkzeug" >/dev/null || fehler "$werkzeug is missing; the test command installs it"
@@ -68,10 +76,7 @@ datei_ist TAKU_.dat '1\r\n1\r\n2\r\n' || fehler "TAKU_.dat after exit: $(od -An 
 
 # A game whose save failed (a folder stood in the file's place) is written when the session
 # ends the program with SIGTERM, once the file is back.
-"$TAKU" 2>>"$ARBEIT/stderr.txt" &
-TAKU_PID=$!
-FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the second time"
-eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+starten second
 rm TAKU_.dat && mkdir TAKU_.dat
 klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")
 fenster_finden Statistik >/dev/null || fehler "the statistics window did not appear after the failed save"
@@ -83,10 +88,7 @@ datei_ist TAKU_.dat '11\r\n0\r\n11\r\n' || fehler "the waiting game was lost at 
 
 # When the save still fails, the session's end is not refused: TAKU ends at once, however many
 # signals come, and the folder in the file's place stays as it is.
-"$TAKU" 2>>"$ARBEIT/stderr.txt" &
-TAKU_PID=$!
-FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the third time"
-eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+starten third
 rm TAKU_.dat && mkdir TAKU_.dat
 klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")
 fenster_finden Statistik >/dev/null || fehler "the statistics window did not appear after the third failed save"
@@ -101,10 +103,7 @@ rmdir TAKU_.dat && printf '3\r\n0\r\n3\r\n' >TAKU_.dat
 flock -o TAKU_.dat.lock sleep 120 &
 SPERRE_PID=$!
 warten_bis test -e TAKU_.dat.lock || fehler "no lock held"
-"$TAKU" 2>"$ARBEIT/stderr_warten.txt" &
-TAKU_PID=$!
-FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the fourth time"
-eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+starten fourth stderr_warten.txt
 klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")
 hinweis_da() { (($(xdotool search --onlyvisible --name '^TAKU$' | wc -l) >= 2)); }
 warten_bis hinweis_da || fehler "no notice while waiting for the other TAKU"
@@ -116,10 +115,7 @@ grep -q "^TAKU: nicht gespeichert: 1 gewonnen, 0 verloren. " "$ARBEIT/stderr_war
     fehler "the waiting game was not named: $(cat "$ARBEIT/stderr_warten.txt")"
 datei_ist TAKU_.dat '3\r\n0\r\n3\r\n' || fehler "TAKU_.dat changed: $(od -An -c TAKU_.dat)"
 # A game left by closing the window as the window manager does is there at the next start.
-"$TAKU" 2>>"$ARBEIT/stderr.txt" &
-TAKU_PID=$!
-FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the fifth time"
-eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+starten fifth
 read -r X Y <<<"$(feld_mitte 40 "$HEIGHT")"
 warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_FREI" || fehler "a result or no move should have left no game to resume"
 klicken "$FENSTER" "$X" "$Y"
@@ -127,10 +123,7 @@ warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_SPIELER" || fehler "field 40 di
 python3 "$ROOT/tests/fenster_schliessen.py" "$FENSTER" || fehler "the window could not be asked to close"
 warten_bis beendet || fehler "taku did not end when its window was closed"
 wait "$TAKU_PID" || fehler "taku ended with an error after its window was closed"
-"$TAKU" 2>>"$ARBEIT/stderr.txt" &
-TAKU_PID=$!
-FENSTER="$(fenster_finden TAKU)" || fehler "the main window did not appear the sixth time"
-eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
+starten sixth
 read -r X Y <<<"$(feld_mitte 40 "$HEIGHT")"
 warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_SPIELER" || fehler "the game left by closing the window did not come back"
 ls "$XDG_STATE_HOME/taku/partie-1.taku" >/dev/null || fehler "no kept game in the state folder"
