@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -345,7 +346,8 @@ Dateifehler datei_ersetzen(const Dateiort& ort, const std::string& inhalt, const
 {
     reste_entfernen(ort);
     // A new name beside the file, so the rename stays within one folder and is atomic.
-    static unsigned zaehler = 0;
+    // Shared by every thread that saves (the kept game's writer, the window's saves).
+    static std::atomic<unsigned> zaehler = 0;
     std::string neu;
     int fd = -1;
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {

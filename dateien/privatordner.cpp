@@ -50,14 +50,18 @@ Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
         }
     }
     // A link there is followed only where it is this user's (or root's): another user's could
-    // lead into any folder of this one's.
+    // lead into any folder of this one's. A link swapped in meanwhile still meets the owner's
+    // check below.
+    int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat verweis {};
-    if (::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode) && verweis.st_uid != ::geteuid() && verweis.st_uid != 0) {
-        fehler_ = Dateifehler::fremde_verknuepfung;
-        datei_ = phrase_ordner(pfad);
-        return;
+    if (fd < 0 && (errno == ELOOP || errno == ENOTDIR) && ::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode)) {
+        if (verweis.st_uid != ::geteuid() && verweis.st_uid != 0) {
+            fehler_ = Dateifehler::fremde_verknuepfung;
+            datei_ = phrase_ordner(pfad);
+            return;
+        }
+        fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat merkmale {};
     if (fd < 0 || ::fstat(fd, &merkmale) != 0) {
         fehler_ = aus_errno(errno, Dateifehler::lesefehler);

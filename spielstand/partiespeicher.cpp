@@ -116,15 +116,16 @@ bool Partiespeicher::fortsetzen(Partie& partie, QStringList& hinweise)
         else if (inhalt.fehler == Dateifehler::keiner) {
             std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen(inhalt.bytes);
             if (auto* verlauf = std::get_if<Spielverlauf>(&gelesen)) {
-                // Nothing played, nothing to resume: the place is free.
-                if (verlauf->ereignisse.empty() && entfernen(ort, *inhalt.merkmale) == Dateifehler::keiner) {
-                    if (!ort_) {
+                // Nothing played is no game: it goes, and its place is free. Where it cannot go
+                // (changed meanwhile), it waits for a later start.
+                if (verlauf->ereignisse.empty()) {
+                    if (entfernen(ort, *inhalt.merkmale) == Dateifehler::keiner && !ort_) {
                         ort_ = std::move(ort);
                         sperre_ = std::move(sperre);
                     }
                     continue;
                 }
-                if (!verlauf->ereignisse.empty() && partie.fortsetzen(std::move(*verlauf))) {
+                if (partie.fortsetzen(std::move(*verlauf))) {
                     ort_ = std::move(ort);
                     sperre_ = std::move(sperre);
                     bisher_ = inhalt.merkmale;
@@ -195,10 +196,7 @@ void Partiespeicher::sichern(const Spielverlauf& verlauf)
     Auftrag auftrag{{}, verlauf.ereignisse.size()};
     if (!verlauf.ereignisse.empty()) {
         auftrag.text = partie_schreiben(verlauf);
-        if (!auftrag.text) {
-            melden(QCoreApplication::translate("Partiespeicher", "Zug %1 der Partie ist nicht gesichert: die Partie ist zu lang.").arg(auftrag.zuege));
-            return;
-        }
+        auftrag.zu_lang = !auftrag.text;
     }
     auftrag_geben(std::move(auftrag));
 }
@@ -279,6 +277,15 @@ void Partiespeicher::ausfuehren(const Auftrag& auftrag)
 {
     const Dateiort& ort = *ort_;
     Dateifehler fehler = Dateifehler::keiner;
+    if (auftrag.zu_lang) {
+        // Reported like any move that cannot be written; the last record that could be stays.
+        const QString zeile = QCoreApplication::translate("Partiespeicher", "Zug %1 der Partie ist nicht gesichert: die Partie ist zu lang.").arg(auftrag.zuege);
+        melden(zeile);
+        if (!im_fehler_ && melden_)
+            melden_(zeile);
+        im_fehler_ = true;
+        return;
+    }
     if (!auftrag.text) {
         fehler = bisher_ ? entfernen(ort, *bisher_) : Dateifehler::keiner;
         if (fehler == Dateifehler::keiner)

@@ -65,8 +65,9 @@ public:
 
 private:
     struct Auftrag {
-        std::optional<std::string> text; // nothing: the kept game goes
+        std::optional<std::string> text; // nothing: the kept game goes, unless zu_lang
         std::size_t zuege = 0;
+        bool zu_lang = false;            // the record is past the limit: it cannot be written
     };
 
     // Takes the place for a new game where its lock can be had: how the lock stood, with the

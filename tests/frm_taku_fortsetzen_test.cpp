@@ -172,7 +172,6 @@ TEST_F(FortsetzenTest, AMoveThatCannotBeKept_IsSaidInTheWindowOnce)
 {
     starten();
     spielen(1, false);
-    speicher->abschliessen(); // the writes that follow are done when the click is
     // Another file in the game's place that cannot be set aside: every name for that is taken.
     for (int n = 1; n < 1000; ++n) {
         QFile belegt(zustand.filePath(QStringLiteral("partie-1.taku.unlesbar") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString())));
@@ -184,8 +183,11 @@ TEST_F(FortsetzenTest, AMoveThatCannotBeKept_IsSaidInTheWindowOnce)
     fremd.write("fremd");
     fremd.close();
 
+    // The writer reports from its own thread; the window shows it when its turn comes.
     setzen();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return hinweis() != nullptr; }, 10000));
     fenster->cmd_wuerfeln_Click();
+    speicher->abschliessen();
     QApplication::processEvents();
     QMessageBox* box = hinweis();
     ASSERT_NE(box, nullptr);

@@ -298,6 +298,16 @@ TEST_F(SpielstandTest, AWriteThatFails_IsReportedOnceUntilOneSucceeds_AndAChange
     schreibe("partie-1.taku", "wieder fremd");
     s.speicher->sichern(gespielt(7, 8));
     EXPECT_EQ(gemeldet, 2) << "and again after a write succeeded";
+
+    // A record past the limit is a move that cannot be written like any other.
+    ASSERT_TRUE(QFile::remove(datei));
+    s.speicher->sichern(gespielt(7, 9));
+    Spielverlauf zu_lang = gespielt(7, 9);
+    zu_lang.ereignisse.resize(20000, Platzierung{40, {}});
+    s.speicher->sichern(zu_lang);
+    s.speicher->sichern(zu_lang);
+    EXPECT_EQ(gemeldet, 3);
+    EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(7, 9))) << "the last record that could be written stays";
 }
 
 TEST_F(SpielstandTest, AnEmptyRecord_IsNoGameToResume)

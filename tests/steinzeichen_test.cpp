@@ -7,11 +7,13 @@
 #include "hauptfenster.h"
 
 #include <QAccessible>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -196,6 +198,15 @@ TEST_F(EinstellungenTest, TheChoice_OutlivesTheRun_AndOtherLinesOfTheFileStay)
     bearbeitet.steine_mit_zeichen_setzen(false);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toStdString(), "; notes\n[Notizen]\nmeine Notiz ohne Gleichheitszeichen\n\n[Brett]\nSteineMitZeichen=false\n[kaputt\n");
+    f.close();
+
+    // The key twice, in a section twice: the choice holds whichever line is read.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Brett]\nSteineMitZeichen=true\n[Brett]\nSteineMitZeichen=false\n");
+    f.close();
+    Einstellungen doppelt(datei());
+    doppelt.steine_mit_zeichen_setzen(true);
+    EXPECT_TRUE(Einstellungen(datei()).steine_mit_zeichen());
 }
 
 TEST_F(EinstellungenTest, AFileOrLockThatIsNoFile_TooLargeOrUnwritable_NeverStopsTheGame)
@@ -218,12 +229,27 @@ TEST_F(EinstellungenTest, AFileOrLockThatIsNoFile_TooLargeOrUnwritable_NeverStop
         const QString d = eigener.filePath("taku/taku.conf");
         ASSERT_TRUE(QDir().mkpath(eigener.filePath("taku")));
         aufbauen(d);
+        // What stands at the file and at its lock before, to compare after.
+        auto art = [](const QString& pfad) {
+            struct stat m {};
+            return ::lstat(QFile::encodeName(pfad).constData(), &m) == 0 ? m : std::optional<struct stat>();
+        };
+        const std::optional<struct stat> vorher = art(d), sperre_vorher = art(d + ".lock");
         Einstellungen e(d);
         EXPECT_FALSE(e.steine_mit_zeichen());
         e.steine_mit_zeichen_setzen(true);
         e.steine_mit_zeichen_setzen(false);
         e.steine_mit_zeichen_setzen(true);
         EXPECT_TRUE(e.steine_mit_zeichen()) << "this run keeps the choice";
+        if (vorher && S_ISFIFO(vorher->st_mode)) {
+            EXPECT_TRUE(art(d) && S_ISFIFO(art(d)->st_mode)) << "left alone";
+        } else if (vorher) {
+            EXPECT_EQ(QFileInfo(d + ".unlesbar").size(), vorher->st_size) << "kept aside whole";
+            EXPECT_TRUE(Einstellungen(d).steine_mit_zeichen()) << "and the choice written in its place";
+        }
+        if (sperre_vorher) {
+            EXPECT_TRUE(art(d + ".lock") && (art(d + ".lock")->st_mode & S_IFMT) == (sperre_vorher->st_mode & S_IFMT)) << "the lock's place left alone";
+        }
     }
 
     // A file in the settings folder's place: nothing can be written, and nothing stops.

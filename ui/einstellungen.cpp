@@ -76,7 +76,7 @@ bool ist_schluesselzeile(std::string_view teil, std::string_view zeile)
     return teil == abschnitt && zeile.starts_with(schluessel) && getrimmt(zeile.substr(schluessel.size())).starts_with('=');
 }
 
-// The text with the key set: its line replaced, or added to its section, or the section added.
+// The text with the key set: its lines replaced, or one added to its section, or the section added.
 std::string zeichen_schreiben(std::string_view text, bool an)
 {
     const std::string neue_zeile = std::string(schluessel) + (an ? "=true" : "=false");
@@ -85,7 +85,8 @@ std::string zeichen_schreiben(std::string_view text, bool an)
     std::string ergebnis;
     bool geschrieben = false;
     zeilen(text, [&](std::string_view teil, std::string_view zeile, std::string_view roh) {
-        const bool ersetzen = !geschrieben && vorhanden && ist_schluesselzeile(teil, zeile);
+        // Every line of the key, so that no later one, read last, undoes the choice.
+        const bool ersetzen = vorhanden && ist_schluesselzeile(teil, zeile);
         ergebnis += (ersetzen ? neue_zeile : std::string(roh)) + '\n';
         geschrieben = geschrieben || ersetzen;
         if (!geschrieben && !vorhanden && zeile == abschnitt) {

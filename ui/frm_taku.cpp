@@ -175,7 +175,14 @@ void frm_TAKU::fortsetzen()
         return;
     // A move that cannot be kept is said in the window, once, from the writer's thread.
     speicher_->fehler_melden_mit([this](const QString& zeile) {
-        QMetaObject::invokeMethod(this, [this, zeile] { warnung_zeigen(zeile, true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, zeile] {
+                // Never into the question at the exit, which is about the statistics.
+                if (ausgang_ == Ausgang::spielt)
+                    warnung_zeigen(zeile, true);
+            },
+            Qt::QueuedConnection);
     });
     QStringList hinweise;
     if (speicher_->fortsetzen(partie_, hinweise)) {
