@@ -99,7 +99,8 @@ bool Partiespeicher::fortsetzen(Partie& partie, QStringList& hinweise)
         Dateiort ort = ordner_->ort(partiedatei_name(kandidat.platz), phrase_partiedatei);
         Dauersperre sperre(ort, partiesperre_name(kandidat.platz));
         if (sperre.stand() == Dauersperre::Stand::fehlgeschlagen && !sperre_gemeldet) {
-            hinweise << befund(sperre.fehler(), sperre.datei());
+            hinweise << befund(sperre.fehler(), sperre.datei()) + QLatin1Char(' ') +
+                            QCoreApplication::translate("Partiespeicher", "Bis dahin wird die gespeicherte Partie %1 nicht fortgesetzt.").arg(ort.anzeige());
             sperre_gemeldet = true;
         }
         // Another running TAKU's game, or one that no lock could keep from two TAKU at once.

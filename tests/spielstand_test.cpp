@@ -310,6 +310,20 @@ TEST_F(SpielstandTest, AWriteThatFails_IsReportedOnceUntilOneSucceeds_AndAChange
     EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(7, 9))) << "the last record that could be written stays";
 }
 
+TEST_F(SpielstandTest, AKeptGameWhoseLockIsNoFile_WaitsUntouched_AndTheNoticeSaysSo)
+{
+    const QByteArray spiel = QByteArray::fromStdString(*partie_schreiben(gespielt(8, 4)));
+    schreibe("partie-1.taku", spiel);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("partie-1.sperre")).constData(), 0600), 0);
+    Start s = starten();
+    EXPECT_FALSE(s.fortgesetzt);
+    ASSERT_EQ(s.hinweise.size(), 1);
+    EXPECT_TRUE(s.hinweise[0].contains(pfad("partie-1.sperre")) && s.hinweise[0].contains(pfad("partie-1.taku") + " nicht fortgesetzt"))
+        << s.hinweise[0].toStdString();
+    EXPECT_EQ(inhalt("partie-1.taku"), spiel);
+    EXPECT_EQ(s.speicher->datei(), pfad("partie-2.taku")) << "this TAKU keeps its game elsewhere";
+}
+
 TEST_F(SpielstandTest, AnEmptyRecord_IsNoGameToResume)
 {
     schreibe("partie-1.taku", "TAKU-Partie 1\n");

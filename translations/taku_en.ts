@@ -470,6 +470,10 @@
         <source>Im Ordner %1 ist kein Platz für eine weitere Partie frei.</source>
         <translation>The folder %1 has no room for another game.</translation>
     </message>
+    <message>
+        <source>Bis dahin wird die gespeicherte Partie %1 nicht fortgesetzt.</source>
+        <translation>Until then the saved game %1 is not resumed.</translation>
+    </message>
 </context>
 <context>
     <name>Speicherergebnis</name>
