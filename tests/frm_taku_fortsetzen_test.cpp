@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game left in the window is there at the next start, drawn as it was; "neu" and a result
 // end it; a kept game that cannot be trusted is named in a notice.
+#include "partiedatei.h"
 #include "partiespeicher.h"
 #include "pruef_taku.h"
 #include "qstring_ausgabe.h"
@@ -172,6 +173,14 @@ TEST_F(FortsetzenTest, AMoveThatCannotBeKept_IsSaidInTheWindowOnce)
 {
     starten();
     spielen(1, false);
+    // The writer has written the newest record, and has nothing more to do.
+    const std::string geschrieben = *partie_schreiben(fenster->partie().verlauf());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this, &geschrieben] {
+            QFile f(zustand.filePath("partie-1.taku"));
+            return f.open(QIODevice::ReadOnly) && f.readAll().toStdString() == geschrieben;
+        },
+        10000));
     // Another file in the game's place that cannot be set aside: every name for that is taken.
     for (int n = 1; n < 1000; ++n) {
         QFile belegt(zustand.filePath(QStringLiteral("partie-1.taku.unlesbar") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString())));
