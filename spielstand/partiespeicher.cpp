@@ -120,15 +120,12 @@ bool Partiespeicher::fortsetzen(Partie& partie, QStringList& hinweise)
                 // Nothing played is no game: it goes, and its place is free. Where it cannot go
                 // (changed meanwhile), it waits for a later start.
                 if (verlauf->ereignisse.empty()) {
-                    if (entfernen(ort, *inhalt.merkmale) == Dateifehler::keiner && !ort_) {
-                        ort_ = std::move(ort);
-                        sperre_ = std::move(sperre);
-                    }
+                    if (taku::entfernen(ort, *inhalt.merkmale) == Dateifehler::keiner && !ort_)
+                        platz_halten(std::move(ort), std::move(sperre));
                     continue;
                 }
                 if (partie.fortsetzen(std::move(*verlauf))) {
-                    ort_ = std::move(ort);
-                    sperre_ = std::move(sperre);
+                    platz_halten(std::move(ort), std::move(sperre));
                     bisher_ = inhalt.merkmale;
                     return true;
                 }
@@ -147,10 +144,8 @@ bool Partiespeicher::fortsetzen(Partie& partie, QStringList& hinweise)
         }
         hinweise << uebersetzt(grund).arg(ort.anzeige()) + QLatin1Char(' ') + QCoreApplication::translate("Partiespeicher", "Sie liegt unverändert unter %1.").arg(ort.anzeige(beiseite.name));
         // Its place is free now: this TAKU's, unless an older game is resumed after all.
-        if (!ort_) {
-            ort_ = std::move(ort);
-            sperre_ = std::move(sperre);
-        }
+        if (!ort_)
+            platz_halten(std::move(ort), std::move(sperre));
     }
     if (ort_)
         return false;
@@ -185,8 +180,7 @@ std::optional<Dauersperre::Stand> Partiespeicher::platz_nehmen(int platz, QStrin
         return sperre.stand();
     if (jetzt(ort.ordner(), ort.name()))
         return std::nullopt;
-    ort_ = std::move(ort);
-    sperre_ = std::move(sperre);
+    platz_halten(std::move(ort), std::move(sperre));
     return Dauersperre::Stand::gehalten;
 }
 
@@ -277,52 +271,61 @@ void Partiespeicher::abschliessen()
 void Partiespeicher::ausfuehren(const Auftrag& auftrag)
 {
     const Dateiort& ort = *ort_;
-    Dateifehler fehler = Dateifehler::keiner;
-    if (auftrag.zu_lang) {
-        // Reported like any move that cannot be written; the last record that could be stays.
-        const QString zeile = QCoreApplication::translate("Partiespeicher", "Zug %1 der Partie ist nicht gesichert: die Partie ist zu lang.").arg(auftrag.zuege);
+    QString zeile; // what could not be done; empty where all went well
+    if (auftrag.zu_lang)
+        // The last record that could be written stays.
+        zeile = QCoreApplication::translate("Partiespeicher", "Zug %1 der Partie ist nicht gesichert: die Partie ist zu lang.").arg(auftrag.zuege);
+    else if (const Dateifehler fehler = auftrag.text ? schreiben(*auftrag.text) : entfernen(); fehler != Dateifehler::keiner)
+        zeile = auftrag.text ? QCoreApplication::translate("Partiespeicher", "Zug %1 der Partie ist nicht gesichert: %2")
+                                   .arg(auftrag.zuege)
+                                   .arg(befund(fehler, ort.datei_phrase()))
+                             : QCoreApplication::translate("Partiespeicher", "Die beendete Partie ist nicht entfernt: %1")
+                                   .arg(befund(fehler, ort.datei_phrase()));
+    // On standard error each time; to the window once, until a write succeeds again.
+    if (!zeile.isEmpty()) {
         melden(zeile);
         if (!im_fehler_ && melden_)
             melden_(zeile);
-        im_fehler_ = true;
-        return;
     }
-    if (!auftrag.text) {
-        fehler = bisher_ ? entfernen(ort, *bisher_) : Dateifehler::keiner;
-        if (fehler == Dateifehler::keiner)
+    im_fehler_ = !zeile.isEmpty();
+}
+
+Dateifehler Partiespeicher::schreiben(const std::string& text)
+{
+    const Dateiort& ort = *ort_;
+    Dateifehler fehler = datei_ersetzen(ort, text, bisher_, std::nullopt);
+    const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
+    if (fehler == Dateifehler::veraendert && dort && bisher_ && unveraendert(*dort, *bisher_)) {
+        // Only its metadata changed (a backup's hard link, a chmod): still this game.
+        bisher_ = dort;
+        fehler = datei_ersetzen(ort, text, bisher_, std::nullopt);
+    } else if (fehler == Dateifehler::veraendert) {
+        // Something else took the name meanwhile: it is kept aside, never overwritten.
+        const Beiseitegelegt beiseite = dort ? beiseitelegen(ort, *dort) : Beiseitegelegt{};
+        if (dort && beiseite.fehler == Dateifehler::keiner)
+            melden(QCoreApplication::translate("Partiespeicher", "%1 war von außen verändert und liegt unverändert unter %2.").arg(ort.anzeige(), ort.anzeige(beiseite.name)));
+        if (beiseite.fehler == Dateifehler::keiner)
             bisher_.reset();
-    } else {
-        fehler = datei_ersetzen(ort, *auftrag.text, bisher_, std::nullopt);
-        const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
-        if (fehler == Dateifehler::veraendert && dort && bisher_ && unveraendert(*dort, *bisher_)) {
-            // Only its metadata changed (a backup's hard link, a chmod): still this game.
-            bisher_ = dort;
-            fehler = datei_ersetzen(ort, *auftrag.text, bisher_, std::nullopt);
-        } else if (fehler == Dateifehler::veraendert) {
-            // Something else took the name meanwhile: it is kept aside, never overwritten.
-            const Beiseitegelegt beiseite = dort ? beiseitelegen(ort, *dort) : Beiseitegelegt{};
-            if (dort && beiseite.fehler == Dateifehler::keiner)
-                melden(QCoreApplication::translate("Partiespeicher", "%1 war von außen verändert und liegt unverändert unter %2.").arg(ort.anzeige(), ort.anzeige(beiseite.name)));
-            if (beiseite.fehler == Dateifehler::keiner)
-                bisher_.reset();
-            fehler = datei_ersetzen(ort, *auftrag.text, bisher_, std::nullopt);
-        }
-        // A failed write leaves the file as it was.
-        if (fehler == Dateifehler::keiner)
-            bisher_ = jetzt(ort.ordner(), ort.name());
+        fehler = datei_ersetzen(ort, text, bisher_, std::nullopt);
     }
-    const bool gescheitert = fehler != Dateifehler::keiner;
-    if (gescheitert) {
-        const QString zeile = auftrag.text ? QCoreApplication::translate("Partiespeicher", "Zug %1 der Partie ist nicht gesichert: %2")
-                                                 .arg(auftrag.zuege)
-                                                 .arg(befund(fehler, ort.datei_phrase()))
-                                           : QCoreApplication::translate("Partiespeicher", "Die beendete Partie ist nicht entfernt: %1")
-                                                 .arg(befund(fehler, ort.datei_phrase()));
-        melden(zeile);
-        if (!im_fehler_ && melden_)
-            melden_(zeile);
-    }
-    im_fehler_ = gescheitert;
+    // A failed write leaves the file as it was.
+    if (fehler == Dateifehler::keiner)
+        bisher_ = jetzt(ort.ordner(), ort.name());
+    return fehler;
+}
+
+Dateifehler Partiespeicher::entfernen()
+{
+    const Dateifehler fehler = bisher_ ? taku::entfernen(*ort_, *bisher_) : Dateifehler::keiner;
+    if (fehler == Dateifehler::keiner)
+        bisher_.reset();
+    return fehler;
+}
+
+void Partiespeicher::platz_halten(Dateiort ort, Dauersperre sperre)
+{
+    ort_ = std::move(ort);
+    sperre_ = std::move(sperre);
 }
 
 } // namespace taku

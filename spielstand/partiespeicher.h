@@ -76,7 +76,12 @@ private:
     void auftrag_geben(Auftrag auftrag);
     bool faden_starten();
     void arbeiten();
+    // On the writer's thread: the job, and what could not be done reported.
     void ausfuehren(const Auftrag& auftrag);
+    Dateifehler schreiben(const std::string& text);
+    Dateifehler entfernen();
+    // This TAKU's place from now on; a place held before is let go.
+    void platz_halten(Dateiort ort, Dauersperre sperre);
 
     std::unique_ptr<Privatordner> ordner_;
     std::optional<Dateiort> ort_;      // this TAKU's kept game, once it has its place
