@@ -263,6 +263,29 @@ TEST_F(EinstellungenTest, AFileOrLockThatIsNoFile_TooLargeOrUnwritable_NeverStop
     EXPECT_FALSE(Einstellungen(anderer.filePath("taku/taku.conf")).steine_mit_zeichen());
 }
 
+TEST_F(EinstellungenTest, AReadMakesNothing_AndAnotherUsersLinkToTheFolderIsNotFollowed)
+{
+    // The user's own link to a file not yet there: starting makes nothing behind it.
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath("taku")));
+    ASSERT_TRUE(QFile::link(ordner.filePath("noch_nicht"), datei()));
+    EXPECT_FALSE(Einstellungen(datei()).steine_mit_zeichen());
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath("noch_nicht")));
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make another user's link";
+    // Another user's link in place of the settings folder, leading into one of this user's.
+    QTemporaryDir anderer;
+    const QString opfer = anderer.filePath("opfer");
+    ASSERT_TRUE(QDir().mkpath(opfer));
+    const QByteArray verweis = QFile::encodeName(anderer.filePath("taku"));
+    ASSERT_EQ(::symlink(QFile::encodeName(opfer).constData(), verweis.constData()), 0);
+    ASSERT_EQ(::lchown(verweis.constData(), 65534, 65534), 0);
+    Einstellungen e(anderer.filePath("taku/taku.conf"));
+    e.steine_mit_zeichen_setzen(true);
+    EXPECT_TRUE(e.steine_mit_zeichen()) << "this run keeps the choice";
+    EXPECT_TRUE(QDir(opfer).isEmpty()) << "nothing written behind the link";
+}
+
 TEST(EinstellungsortTest, TheSettingsFolder_ByTheBaseDirectoryRules)
 {
     const QByteArray konfiguration = qgetenv("XDG_CONFIG_HOME"), heim = qgetenv("HOME");

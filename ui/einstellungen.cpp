@@ -6,7 +6,6 @@
 #include "privatordner.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,6 +13,7 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -109,13 +109,16 @@ QString einstellungsdatei()
 
 Einstellungen::Einstellungen(QString datei) : datei_(std::move(datei))
 {
-    // No file yet: the defaults, in silence; it is made with the first choice.
+    // No file yet (nor behind a link of the user's): the defaults, in silence; a read makes
+    // nothing, the first choice makes the file.
     struct stat merkmale {};
-    if (datei_.isEmpty() || (::lstat(QFile::encodeName(datei_).constData(), &merkmale) != 0 && errno == ENOENT))
+    if (datei_.isEmpty() || (::stat(QFile::encodeName(datei_).constData(), &merkmale) != 0 && errno == ENOENT))
         return;
     // Read as every file the game keeps: never blocking on a FIFO, never more than a small file's worth.
     const Dateistand stand = datei_einlesen(datei_, phrase_einstellungen);
     const QString voreinstellung = QCoreApplication::translate("Einstellungen", "Es gelten die Voreinstellungen.");
+    // A file that cannot be read is said once a run: a write that then fails says nothing new.
+    fehler_gemeldet_ = !stand.ergebnis;
     if (!stand.ergebnis)
         melden(befund(stand.ergebnis.fehler, stand.ergebnis.datei) + QLatin1Char(' ') + voreinstellung);
     else if (stand.inhalt.zu_gross)
@@ -129,7 +132,15 @@ void Einstellungen::steine_mit_zeichen_setzen(bool an)
     steine_mit_zeichen_ = an;
     if (datei_.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(datei_).path());
+    // Its folder is made for the user alone where missing, and refused where it is another
+    // user's link or others may change it, as the kept game's is.
+    const Privatordner ordner(QFileInfo(datei_).path());
+    if (!ordner) {
+        if (!std::exchange(fehler_gemeldet_, true))
+            melden(befund(ordner.fehler(), ordner.datei()) + QLatin1Char(' ') +
+                   QCoreApplication::translate("Einstellungen", "Die Wahl gilt nur, solange TAKU läuft."));
+        return;
+    }
     Schlafen warten;
     const Dateiergebnis ergebnis = datei_aendern(datei_, phrase_einstellungen, std::chrono::seconds(1), warten,
                                                  [an](const Dateiinhalt& jetzt) -> std::optional<std::string> {
