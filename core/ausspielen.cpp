@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <system_error>
 #include <thread>
@@ -199,7 +200,8 @@ std::uint64_t saat(int feld, std::uint64_t reihe, int j)
     return (reihe << 40) | (static_cast<std::uint64_t>(feld) << 24) | static_cast<std::uint64_t>(j);
 }
 
-// The cores this process may run on: its affinity, where the machine has more.
+} // namespace
+
 unsigned kerne()
 {
     cpu_set_t menge;
@@ -208,21 +210,20 @@ unsigned kerne()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// Wins of the playouts auftraege[i] = (field, playout number), spread over threads in equal
-// slices; false when stopped.
-bool spielen(const Bitstellung& stellung, const std::vector<std::pair<int, int>>& auftraege, std::uint64_t reihe, std::vector<int>& siege,
-             const std::atomic<bool>* abbruch, unsigned threads)
+bool spielen(std::size_t anzahl, const std::function<bool(std::size_t)>& spiel, std::vector<int>& siege, const std::atomic<bool>* abbruch,
+             unsigned threads)
 {
-    std::vector<std::vector<int>> je_thread(threads, std::vector<int>(auftraege.size(), 0));
+    if (threads == 0)
+        threads = kerne();
+    std::vector<std::vector<int>> je_thread(threads, std::vector<int>(anzahl, 0));
     std::atomic<bool> gestoppt{false};
     auto arbeiten = [&](unsigned t) {
-        for (std::size_t i = t; i < auftraege.size(); i += threads) {
+        for (std::size_t i = t; i < anzahl; i += threads) {
             if (abbruch && abbruch->load(std::memory_order_relaxed)) {
                 gestoppt = true;
                 return;
             }
-            const auto [feld, j] = auftraege[i];
-            je_thread[t][i] = ausspielen_nach(stellung, feld, saat(feld, reihe, j));
+            je_thread[t][i] = spiel(i);
         }
     };
     std::vector<std::thread> helfer;
@@ -240,11 +241,26 @@ bool spielen(const Bitstellung& stellung, const std::vector<std::pair<int, int>>
         arbeiten(t);
     for (std::thread& h : helfer)
         h.join();
-    siege.assign(auftraege.size(), 0);
+    siege.assign(anzahl, 0);
     for (const std::vector<int>& teil : je_thread)
         for (std::size_t i = 0; i < teil.size(); ++i)
             siege[i] += teil[i];
     return !gestoppt;
+}
+
+namespace {
+
+// The fields' playouts auftraege[i] = (field, playout number), seeded from both.
+bool felder_spielen(const Bitstellung& stellung, const std::vector<std::pair<int, int>>& auftraege, std::uint64_t reihe, std::vector<int>& siege,
+             const std::atomic<bool>* abbruch, unsigned threads)
+{
+    return spielen(
+        auftraege.size(),
+        [&](std::size_t i) {
+            const auto [feld, j] = auftraege[i];
+            return ausspielen_nach(stellung, feld, saat(feld, reihe, j));
+        },
+        siege, abbruch, threads);
 }
 
 } // namespace
@@ -276,7 +292,7 @@ std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, c
         for (const Kandidat& k : kandidaten)
             for (int j = 0; j < je_kandidat; ++j)
                 auftraege.emplace_back(k.feld, k.gespielt + j);
-        if (!spielen(stellung, auftraege, 1, siege, abbruch, threads))
+        if (!felder_spielen(stellung, auftraege, 1, siege, abbruch, threads))
             return std::nullopt;
         for (std::size_t i = 0; i < auftraege.size(); ++i) {
             Kandidat& k = kandidaten[i / static_cast<std::size_t>(je_kandidat)];
@@ -292,16 +308,18 @@ std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, c
         kandidaten.resize((kandidaten.size() + 1) / 2);
     }
 
+    if (messung <= 0)
+        return Tipp{kandidaten.front().feld, {}};
     std::vector<std::pair<int, int>> auftraege;
     for (int j = 0; j < messung; ++j)
         auftraege.emplace_back(kandidaten.front().feld, j);
-    if (!spielen(stellung, auftraege, 2, siege, abbruch, threads))
+    if (!felder_spielen(stellung, auftraege, 2, siege, abbruch, threads))
         return std::nullopt;
     int gewonnen = 0;
     for (int s : siege)
         gewonnen += s;
-    const double p = messung > 0 ? static_cast<double>(gewonnen) / messung : 0.0;
-    return Tipp{kandidaten.front().feld, {p, messung > 0 ? std::sqrt(p * (1 - p) / messung) : 0.0}};
+    const double p = static_cast<double>(gewonnen) / messung;
+    return Tipp{kandidaten.front().feld, {p, std::sqrt(p * (1 - p) / messung)}};
 }
 
 } // namespace taku

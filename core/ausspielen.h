@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace taku {
 
@@ -65,6 +67,15 @@ Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t
 // reference rule as in ausspielen.
 bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat);
 
+// The cores this process may run on: its affinity, where the machine has more.
+unsigned kerne();
+
+// Plays spiel(0) to spiel(anzahl - 1), spread over threads in equal slices (0: one per core),
+// into siege[i]: 1 for a win; false when stopped through abbruch. The threads end before it
+// returns.
+bool spielen(std::size_t anzahl, const std::function<bool(std::size_t)>& spiel, std::vector<int>& siege, const std::atomic<bool>* abbruch,
+             unsigned threads);
+
 struct Tipp {
     int feld = -1;
     Gewinnchance chance; // measured afresh once the field is chosen
@@ -76,7 +87,7 @@ struct Tipp {
 // playouts of its own, so the best of many noisy estimates does not overstate it. Every playout
 // is seeded from its own number: a position and a budget give the same answer on any machine
 // and any number of threads (0: one per core the process may use). Nothing when stopped through abbruch, or when no
-// field is free.
+// field is free. With no measure the field comes alone, its chance 0.
 std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, const std::atomic<bool>* abbruch = nullptr,
                          unsigned threads = 0);
 
