@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fensterbilder.h"
 
+#include "frm_rueckblick.h"
 #include "stellung.h"
 #include "pruef_taku.h"
 #include "skriptzufall.h"
@@ -91,6 +92,21 @@ std::vector<Fensterbild> fensterbilder()
     fenster.mnu_tipp->trigger();
     const bool beantwortet = QTest::qWaitFor([&] { return !fenster.tipp_laeuft(); }, 60000) && !fenster.lbl_Meldung->text().isEmpty();
     bilder.push_back({QStringLiteral("tipp.png"), beantwortet ? bild(&fenster) : QImage()});
+
+    // The review of a whole game: the player by the reference rule, the dice seeded.
+    FesterZufall wuerfel(5);
+    PruefTAKU partie(ordner.path(), &wuerfel);
+    partie.show();
+    Ausspielzufall spieler(5);
+    for (int zug = 0; zug < 200 && partie.partie().lage().kette.empty() && partie.partie().lage().sperrsteine.empty(); ++zug) {
+        partie.cmd_Feld_Click(referenzzug(Bitstellung::von(partie.partie().spielfeld()), spieler));
+        if (partie.partie().lage().kette.empty())
+            partie.cmd_wuerfeln_Click();
+    }
+    partie.mnu_Rueckblick->trigger();
+    frm_Rueckblick* rueckblick = partie.rueckblick();
+    const bool bewertet = rueckblick && QTest::qWaitFor([&] { return !rueckblick->laeuft(); }, 120000);
+    bilder.push_back({QStringLiteral("rueckblick.png"), bewertet ? bild(rueckblick) : QImage()});
     return bilder;
 }
 

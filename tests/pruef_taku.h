@@ -15,6 +15,7 @@ public:
     using frm_TAKU::brett_zeigen;
     using frm_TAKU::oberflaeche;
     using frm_TAKU::partie;
+    using frm_TAKU::rueckblick;
     using frm_TAKU::statistik;
     using frm_TAKU::tipp_laeuft;
 
@@ -28,6 +29,7 @@ public:
     using frm_TAKU::mnu_exit;
     using frm_TAKU::mnu_neu;
     using frm_TAKU::mnu_tipp;
+    using frm_TAKU::mnu_Rueckblick;
     using frm_TAKU::mnu_Zeichen;
     using frm_TAKU::mnu_Regeln;
     using frm_TAKU::mnu_TovakWuerfel;

@@ -4,6 +4,7 @@
 #include "rueckblick.h"
 #include "partie.h"
 #include "skriptzufall.h"
+#include "stellung.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,7 @@ Gespielt spielen_bis_entschieden(std::uint64_t saat, bool patzen)
     Ausspielzufall spieler(saat);
     for (int zug = 0; zug < 200; ++zug) {
         const Bitstellung stellung = Bitstellung::von(partie.spielfeld());
-        int feld = referenzzug(stellung, spieler);
-        if (patzen && spieler.unter(3) == 0)
-            feld = referenzzug(Bitstellung{stellung.spieler, bits::alle_felder & ~stellung.spieler}, spieler);
-        partie.setzen(feld);
+        partie.setzen(patzen && spieler.unter(3) == 0 ? test::zufallsfeld(stellung, spieler) : referenzzug(stellung, spieler));
         if (partie.lage().meldung == Meldung::verbindung)
             return {partie.verlauf(), Meldung::verbindung};
         partie.wuerfelzug();

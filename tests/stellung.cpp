@@ -3,6 +3,7 @@
 #include "stellung.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace taku::test {
 
@@ -65,6 +66,15 @@ void Stellung::wuerfelstein(Partie& partie, int n)
 void Stellung::am_zug(Partie& partie, bool spieler)
 {
     an_partie(partie, [spieler](Spielfeld& feld) { am_zug(feld, spieler); });
+}
+
+int zufallsfeld(const Bitstellung& stellung, Ausspielzufall& zufall)
+{
+    std::vector<int> frei;
+    for (int n = 0; n < feld_anzahl; ++n)
+        if (!((stellung.spieler | stellung.wuerfel) & bits::feldbit(n)))
+            frei.push_back(n);
+    return frei.empty() ? -1 : frei[static_cast<std::size_t>(zufall.unter(static_cast<int>(frei.size())))];
 }
 
 } // namespace taku::test

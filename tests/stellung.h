@@ -34,4 +34,8 @@ private:
     static void an_partie(Partie& partie, Aenderung&& aenderung);
 };
 
+// A free field of the position drawn uniformly, as a player who does not think would place;
+// -1 when none is free.
+int zufallsfeld(const Bitstellung& stellung, Ausspielzufall& zufall);
+
 } // namespace taku::test

@@ -117,6 +117,25 @@ constexpr QRect loeschen = twips(1200, 2160, 975, 375);
 
 } // namespace statistik
 
+namespace rueckblick {
+
+constexpr int breite = 7200, hoehe = 7755;
+constexpr QRect fortschritt = twips(120, 120, 6960, 255);
+// The chance across the game: the statistics chart's colours, the player's red and the dice's
+// green for the points, a cross over a placement that gave away ten points or more.
+constexpr QRect verlauf = twips(120, 480, 6960, 2880);
+inline const QColor verlauf_hintergrund(128, 255, 255);
+inline const QColor linie(0, 0, 0);
+inline const QColor gitter(64, 128, 128);
+inline const QColor zug_farbe(255, 15, 15);
+inline const QColor wuerfel_farbe(15, 125, 15);
+constexpr int fehler_ab = 10; // points given away that mark a placement
+constexpr QRect liste = twips(120, 3480, 6960, 3240);
+constexpr QRect summe = twips(120, 6840, 6960, 255);
+constexpr QRect ok = twips(120, 7260, 975, 375);
+
+} // namespace rueckblick
+
 namespace seiten {
 
 constexpr double schrift_punkt = 8;

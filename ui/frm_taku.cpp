@@ -6,6 +6,7 @@
 #include "aussehen.h"
 #include "brettanzeige.h"
 #include "einstellungen.h"
+#include "frm_rueckblick.h"
 #include "frm_statistik.h"
 #include "infoseite.h"
 #include "partiespeicher.h"
@@ -121,6 +122,7 @@ void frm_TAKU::menue_anlegen()
     mnu_tipp = mnu_Spiel->addAction(tr("&Tipp"), this, &frm_TAKU::mnu_tipp_Click);
     // The desktop games' key for a hint.
     mnu_tipp->setShortcut(QKeySequence(Qt::Key_H));
+    mnu_Rueckblick = mnu_Spiel->addAction(tr("&Rückblick"), this, &frm_TAKU::mnu_Rueckblick_Click);
     mnu_exit = mnu_Spiel->addAction(tr("&Beenden"), this, &frm_TAKU::beenden);
     mnu_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnu_Regeln = menuBar()->addAction(tr("&Regeln"), this, &frm_TAKU::mnu_Regeln_Click);
@@ -209,6 +211,13 @@ void frm_TAKU::sichern()
         speicher_->sichern(partie_.verlauf());
 }
 
+void frm_TAKU::gezogen()
+{
+    sichern();
+    if (frm_Rueckblick_)
+        frm_Rueckblick_->anhalten();
+}
+
 void frm_TAKU::Form_Paint()
 {
     Zeichenflaeche& f = oberflaeche_->flaeche();
@@ -226,6 +235,8 @@ QString frm_TAKU::brett_zeigen()
     brettanzeige_->tipp_setzen(lage.tipp ? lage.tipp->feld : -1, lage.tipp ? tr("Tipp, %1").arg(chancentext(*lage.tipp)) : QString());
     brettanzeige_->zeigen(partie_.spielfeld(), lage.kette, lage.sperrsteine);
     mnu_tipp->setEnabled(partie_.tipp_fragbar());
+    // A game starts with a placement: from then on there is something to review.
+    mnu_Rueckblick->setEnabled(!partie_.verlauf().ereignisse.empty());
 
     const QString meldung = meldungstext(lage);
     if (meldung == lbl_Meldung->text())
@@ -256,7 +267,7 @@ void frm_TAKU::cmd_Feld_Click(int n)
     const Setzergebnis ergebnis = partie_.setzen(n);
     if (!ergebnis.angenommen)
         return;
-    sichern();
+    gezogen();
     txt_ged_Zahl->setText(QString::number(partie_.spielfeld().gedrueckte_zahl()));
     const QString meldung = brett_zeigen();
     ansage_->sagen({ergebnis.gefangen.empty() ? QString() : fang_ansage(ergebnis.gefangen), meldung});
@@ -267,7 +278,7 @@ void frm_TAKU::cmd_wuerfeln_Click()
     const Wuerfelergebnis ergebnis = partie_.wuerfelzug();
     if (!ergebnis.gelaufen)
         return;
-    sichern();
+    gezogen();
     wurf_zeigen();
     const QString meldung = brett_zeigen();
     ansage_->sagen({wuerfel_ansage(ergebnis), meldung});
@@ -309,6 +320,24 @@ void frm_TAKU::mnu_tipp_Click()
     tippsuche_.reset();
     tippsuche_nummer_ = frage->nummer;
     tippsuche_ = std::make_unique<Tippsuche>(frage->stellung, this, [this, nummer = frage->nummer](const Tipp& t) { tipp_zeigen(nummer, t); });
+}
+
+frm_Rueckblick* frm_TAKU::rueckblick() const { return frm_Rueckblick_; }
+
+void frm_TAKU::mnu_Rueckblick_Click()
+{
+    // Open already for this very record, it comes to the front; else the old one goes.
+    if (frm_Rueckblick_ && frm_Rueckblick_->isVisible() && frm_Rueckblick_->verlauf() == partie_.verlauf()) {
+        frm_Rueckblick_->raise();
+        frm_Rueckblick_->activateWindow();
+        return;
+    }
+    if (frm_Rueckblick_)
+        frm_Rueckblick_->close();
+    frm_Rueckblick_ = new frm_Rueckblick(partie_.verlauf(), *this);
+    frm_Rueckblick_->show();
+    frm_Rueckblick_->raise();
+    frm_Rueckblick_->activateWindow();
 }
 
 void frm_TAKU::tipp_zeigen(unsigned nummer, const Tipp& tipp)
@@ -354,6 +383,9 @@ void frm_TAKU::statistik_zeigen()
 
 void frm_TAKU::mnu_neu_Click()
 {
+    // Its game is gone.
+    if (frm_Rueckblick_)
+        frm_Rueckblick_->close();
     oberflaeche_->flaeche().loeschen();
     brettanzeige_->flaeche_geleert();
     Form_Load();

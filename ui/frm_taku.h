@@ -28,6 +28,7 @@ class Brettanzeige;
 class Einstellungen;
 class Partiespeicher;
 class Tippsuche;
+class frm_Rueckblick;
 class frm_Statistik;
 
 class frm_TAKU : public QMainWindow {
@@ -52,6 +53,8 @@ public:
     // The hint: analyses the position while the player is to move, then frames the best field,
     // gives it the focus and names its chance beside the die values.
     void mnu_tipp_Click();
+    // The review of the game as it stands, in a window of its own beside this one.
+    void mnu_Rueckblick_Click();
     void mnu_Regeln_Click();
     void mnu_TovakWuerfel_Click();
     // Saves the statistics, closes every window newest first and this one last, ends the program.
@@ -74,6 +77,8 @@ protected:
     QString brett_zeigen();
     // An analysis for a hint is running.
     bool tipp_laeuft() const { return tippsuche_ != nullptr; }
+    // The review window, while open.
+    frm_Rueckblick* rueckblick() const;
 
     std::array<Farbknopf*, feld_anzahl> cmd_Feld{};
     QLineEdit* txt_ged_Zahl = nullptr;
@@ -88,6 +93,7 @@ protected:
 
     QAction* mnu_neu = nullptr;
     QAction* mnu_tipp = nullptr;
+    QAction* mnu_Rueckblick = nullptr;
     QAction* mnu_exit = nullptr;
     QAction* mnu_Regeln = nullptr;
     QAction* mnu_Optionen = nullptr;
@@ -107,6 +113,8 @@ private:
     // A kept game resumed at start, shown as it was left; notices of kept games set aside.
     void fortsetzen();
     void sichern();
+    // A move was made: a review running stops, for its game has gone on.
+    void gezogen();
     QString meldungstext(const Lage& lage) const;
     // "Gewinnchance 49 %", and the hint's message "Tipp: Feld 40 – Gewinnchance 49 %"
     QString chancentext(const Tipp& tipp) const;
@@ -134,6 +142,7 @@ private:
     unsigned tippsuche_nummer_ = 0; // the question the running analysis answers
     bool augen_ausstehend_ = false;  // the faces of a resumed game, drawn at the first paint
     QPointer<frm_Statistik> frm_Statistik_;
+    QPointer<frm_Rueckblick> frm_Rueckblick_;
     QPointer<QMessageBox> warnung_; // at most one at a time
     enum class Ausgang {
         spielt,    // the game goes on

@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The review window: opened from the game, filled entry by entry, walked by keyboard and screen
+// reader, and its analysis gone the moment the window or the game moves on.
+#include "frm_rueckblick.h"
+#include "hauptfenster.h"
+#include "qstring_ausgabe.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace taku {
+namespace {
+
+// The threads of this process now.
+int threads()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+class RueckblickFenster : public FrmTakuTest {
+protected:
+    // A few moves of a game: placements on the fields given, each followed by the dice.
+    void spielen(std::initializer_list<int> felder)
+    {
+        for (const int n : felder) {
+            feld(n);
+            klick(fenster->cmd_wuerfeln);
+        }
+    }
+    frm_Rueckblick* oeffnen()
+    {
+        fenster->mnu_Rueckblick->trigger();
+        return fenster->rueckblick();
+    }
+    bool abwarten(frm_Rueckblick* r) { return QTest::qWaitFor([r] { return !r->laeuft(); }, 60000); }
+    std::vector<QString> eintraege(frm_Rueckblick* r)
+    {
+        std::vector<QString> texte;
+        for (int i = 0; i < r->lst_Zuege->count(); ++i)
+            texte.push_back(r->lst_Zuege->item(i)->text());
+        return texte;
+    }
+};
+
+TEST_F(RueckblickFenster, OpensAtOnceOnceTheGameHasAPlacementAndFillsWithOneEntryPerEvent)
+{
+    EXPECT_FALSE(fenster->mnu_Rueckblick->isEnabled()) << "nothing to review yet";
+    spielen({40, 31, 49});
+    feld(22);
+    ASSERT_TRUE(fenster->mnu_Rueckblick->isEnabled());
+    EXPECT_EQ(fenster->mnu_Rueckblick->text(), "&Rückblick");
+
+    frm_Rueckblick* r = oeffnen();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_TRUE(r->laeuft()) << "the window opens before the analysis is done";
+    EXPECT_EQ(r->windowTitle(), "Rückblick");
+    EXPECT_EQ(r->windowHandle()->transientParent(), fenster->windowHandle());
+    EXPECT_EQ(r->laenge(), 7u);
+    ASSERT_TRUE(abwarten(r));
+
+    const std::vector<QString> texte = eintraege(r);
+    ASSERT_EQ(texte.size(), 7u);
+    const QRegularExpression zug(QStringLiteral("^Zug (\\d): Feld (\\d+) – (\\d+) % \\((bester Zug|besser: Feld \\d+ – (\\d+) %, −(\\d+))\\)$"));
+    const QRegularExpression wurf(QStringLiteral("^Würfel nach Zug (\\d): (\\d+) % → (\\d+) % \\((0|[+−]\\d+)\\)$"));
+    const int felder[] = {40, 31, 49, 22};
+    int verluste = 0, glueck = 0, vorher = -1;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        SCOPED_TRACE(texte[i].toStdString());
+        if (i % 2 == 0) {
+            const QRegularExpressionMatch m = zug.match(texte[i]);
+            ASSERT_TRUE(m.hasMatch());
+            EXPECT_EQ(m.captured(1).toInt(), static_cast<int>(i / 2 + 1));
+            EXPECT_EQ(m.captured(2).toInt(), felder[i / 2]);
+            vorher = m.captured(3).toInt();
+            if (m.capturedLength(6) > 0) {
+                EXPECT_EQ(m.captured(6).toInt(), m.captured(5).toInt() - vorher) << "the loss is the difference shown";
+                verluste += m.captured(6).toInt();
+            }
+        } else {
+            const QRegularExpressionMatch m = wurf.match(texte[i]);
+            ASSERT_TRUE(m.hasMatch());
+            EXPECT_EQ(m.captured(2).toInt(), vorher) << "the dice start from the placement's chance";
+            const int g = QString(m.captured(4)).replace(QStringLiteral("−"), QStringLiteral("-")).toInt();
+            EXPECT_EQ(g, m.captured(3).toInt() - vorher);
+            glueck += g;
+        }
+    }
+    // The summary sums the list.
+    const auto zahl = [](int n) { return n > 0 ? QStringLiteral("+%1").arg(n) : n < 0 ? QStringLiteral("−%1").arg(-n) : QStringLiteral("0"); };
+    EXPECT_EQ(r->lbl_Summe->text(), QStringLiteral("Deine Züge: %1 Punkte · Würfelglück: %2 Punkte").arg(zahl(-verluste), zahl(glueck)));
+    EXPECT_EQ(r->fortschritt->value(), r->fortschritt->maximum());
+
+    // A screen reader walks the list line by line, with the same texts.
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(r->lst_Zuege);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->role(), QAccessible::List);
+    EXPECT_EQ(liste->childCount(), 7);
+    for (int i = 0; i < liste->childCount(); ++i)
+        EXPECT_EQ(liste->child(i)->text(QAccessible::Name), texte[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(r)->role(), QAccessible::Dialog);
+    EXPECT_EQ(QApplication::focusWidget(), r->lst_Zuege);
+
+    // Asked again for the same game, the same window comes to the front.
+    EXPECT_EQ(oeffnen(), r);
+}
+
+TEST(RueckblickTexte, SayEachRatingAndTheSumsInTheirExactForms)
+{
+    const std::pair<Bewertung, const char*> faelle[] = {
+        {Zugbewertung{7, 40, 0.31, 40, 0.31}, "Zug 7: Feld 40 – 31 % (bester Zug)"},
+        {Zugbewertung{7, 40, 0.31, 41, 0.47}, "Zug 7: Feld 40 – 31 % (besser: Feld 41 – 47 %, −16)"},
+        // Another field, but not better as the chances are shown.
+        {Zugbewertung{12, 3, 0.312, 41, 0.314}, "Zug 12: Feld 3 – 31 % (bester Zug)"},
+        {Zugbewertung{1, 0, 0.0, 80, 1.0}, "Zug 1: Feld 0 – 0 % (besser: Feld 80 – 100 %, −100)"},
+        {Wuerfelbewertung{7, 0.31, 0.12}, "Würfel nach Zug 7: 31 % → 12 % (−19)"},
+        {Wuerfelbewertung{7, 0.31, 0.40}, "Würfel nach Zug 7: 31 % → 40 % (+9)"},
+        {Wuerfelbewertung{30, 0.5, 0.504}, "Würfel nach Zug 30: 50 % → 50 % (0)"},
+    };
+    for (const auto& [bewertung, text] : faelle)
+        EXPECT_EQ(frm_Rueckblick::eintragstext(bewertung), QString::fromUtf8(text));
+    EXPECT_EQ(frm_Rueckblick::summentext({-23, -18}), "Deine Züge: −23 Punkte · Würfelglück: −18 Punkte");
+    EXPECT_EQ(frm_Rueckblick::summentext({0, 5}), "Deine Züge: 0 Punkte · Würfelglück: +5 Punkte");
+}
+
+TEST_F(RueckblickFenster, ClosingTheWindowStopsItsAnalysisAtOnceAndLeavesNoThread)
+{
+    spielen({40, 31, 49, 22, 58});
+    const int vorher = threads();
+    for (const char* weg : {"Escape", "OK", "close"}) {
+        SCOPED_TRACE(weg);
+        QPointer<frm_Rueckblick> r = oeffnen();
+        ASSERT_TRUE(r->laeuft());
+        ASSERT_GT(threads(), vorher);
+        if (weg == std::string("Escape"))
+            QTest::keyClick(r->lst_Zuege, Qt::Key_Escape);
+        else if (weg == std::string("OK"))
+            r->cmd_OK->click();
+        else
+            r->close();
+        EXPECT_EQ(threads(), vorher) << "joined before the window is even deleted";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(r.isNull());
+    }
+}
+
+TEST_F(RueckblickFenster, AMoveStopsTheAnalysisAndKeepsWhatItRated_NeuClosesTheWindow)
+{
+    spielen({40, 31, 49, 22, 58});
+    const int vorher = threads();
+    frm_Rueckblick* r = oeffnen();
+    ASSERT_TRUE(QTest::qWaitFor([r] { return !r->bewertungen().empty(); }, 20000));
+    feld(67);
+    EXPECT_FALSE(r->laeuft());
+    EXPECT_EQ(threads(), vorher);
+    const std::size_t bewertet = r->bewertungen().size();
+    QTest::qWait(300);
+    EXPECT_EQ(r->bewertungen().size(), bewertet) << "no rating comes after the stop";
+    EXPECT_EQ(r->lst_Zuege->count(), static_cast<int>(bewertet));
+    EXPECT_EQ(r->fortschritt->format(), "Angehalten: die Partie ging weiter.");
+
+    // Asked again, the review is of the game as it now stands.
+    QPointer<frm_Rueckblick> neu = oeffnen();
+    EXPECT_NE(neu.data(), r);
+    EXPECT_EQ(neu->laenge(), 11u);
+    fenster->mnu_neu->trigger();
+    EXPECT_EQ(threads(), vorher);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(neu.isNull());
+    EXPECT_FALSE(fenster->mnu_Rueckblick->isEnabled());
+}
+
+} // namespace
+} // namespace taku

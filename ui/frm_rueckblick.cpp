@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frm_rueckblick.h"
+
+#include "aussehen.h"
+#include "chancenverlauf.h"
+#include "rueckblicksuche.h"
+#include "steuerelemente.h"
+#include "zugang.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace taku {
+
+namespace {
+
+// Points with their sign as a typesetter writes it: "+6", "−19", "0".
+QString mit_vorzeichen(int punkte)
+{
+    if (punkte > 0)
+        return QStringLiteral("+%1").arg(punkte);
+    if (punkte < 0)
+        return QStringLiteral("\u2212%1").arg(-punkte);
+    return QStringLiteral("0");
+}
+
+} // namespace
+
+frm_Rueckblick::frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenster)
+    : QWidget(&hauptfenster, aussehen::fester_rahmen), verlauf_(verlauf), laenge_(rueckblick_laenge(verlauf))
+{
+    namespace tabelle = aussehen::rueckblick;
+    zugang_einrichten();
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Rückblick"));
+    eigenes_aussehen(this, aussehen::ms_sans_serif(aussehen::grundschrift_punkt, false));
+    setFixedSize(twips(0, 0, tabelle::breite, tabelle::hoehe).size());
+
+    fortschritt = new QProgressBar(this);
+    fortschritt->setGeometry(tabelle::fortschritt);
+    fortschritt->setRange(0, static_cast<int>(std::max<std::size_t>(laenge_, 1)));
+    fortschritt->setValue(0);
+    fortschritt->setFormat(tr("%v von %m"));
+    fortschritt->setAccessibleName(tr("Fortschritt"));
+
+    Verlauf = new Malflaeche(tabelle::verlauf_hintergrund, this);
+    Verlauf->setGeometry(tabelle::verlauf);
+    Verlauf->paint_handler_setzen([this] { chancenverlauf_zeichnen(Verlauf->flaeche(), bewertungen_, laenge_); });
+    Verlauf->setAccessibleName(tr("Verlauf der Gewinnchance"));
+
+    lst_Zuege = new QListWidget(this);
+    lst_Zuege->setGeometry(tabelle::liste);
+    lst_Zuege->setAccessibleName(tr("Züge und Würfel"));
+    lbl_Summe = beschriftung(this, tabelle::summe, font(), Qt::AlignLeft | Qt::AlignVCenter, summentext({}));
+    cmd_OK = knopf(this, tabelle::ok, tr("OK"), [this] { close(); });
+
+    mit_escape_schliessen(this);
+    setTabOrder(lst_Zuege, cmd_OK);
+    lst_Zuege->setFocus();
+
+    suche_ = std::make_unique<Rueckblicksuche>(
+        verlauf_, this, [this](const Bewertung& b) { eintragen(b); }, [this] { fertig(); });
+    if (!suche_->gestartet())
+        beenden_mit(tr("Kein Thread frei: der Rückblick hat nicht begonnen."));
+}
+
+frm_Rueckblick::~frm_Rueckblick() = default;
+
+void frm_Rueckblick::closeEvent(QCloseEvent* ereignis)
+{
+    suche_.reset();
+    QWidget::closeEvent(ereignis);
+}
+
+QString frm_Rueckblick::eintragstext(const Bewertung& b)
+{
+    if (const auto* zug = std::get_if<Zugbewertung>(&b)) {
+        if (zug->verlust() == 0)
+            return tr("Zug %1: Feld %2 – %3 % (bester Zug)").arg(zug->zug).arg(zug->feld).arg(punkte(zug->gespielt));
+        return tr("Zug %1: Feld %2 – %3 % (besser: Feld %4 – %5 %, %6)")
+            .arg(zug->zug)
+            .arg(zug->feld)
+            .arg(punkte(zug->gespielt))
+            .arg(zug->bestes_feld)
+            .arg(punkte(zug->bestes))
+            .arg(mit_vorzeichen(-zug->verlust()));
+    }
+    const auto& wurf = std::get<Wuerfelbewertung>(b);
+    return tr("Würfel nach Zug %1: %2 % → %3 % (%4)").arg(wurf.nach_zug).arg(punkte(wurf.vorher)).arg(punkte(wurf.nachher)).arg(mit_vorzeichen(wurf.glueck()));
+}
+
+QString frm_Rueckblick::summentext(const Rueckblicksumme& s)
+{
+    return tr("Deine Züge: %1 Punkte · Würfelglück: %2 Punkte").arg(mit_vorzeichen(s.zuege), mit_vorzeichen(s.wuerfel));
+}
+
+void frm_Rueckblick::eintragen(const Bewertung& b)
+{
+    bewertungen_.push_back(b);
+    lst_Zuege->addItem(eintragstext(b));
+    lbl_Summe->setText(summentext(summe(bewertungen_)));
+    fortschritt->setValue(static_cast<int>(bewertungen_.size()));
+    Verlauf->update();
+}
+
+void frm_Rueckblick::fertig()
+{
+    suche_.reset();
+    fortschritt->setValue(fortschritt->maximum());
+}
+
+void frm_Rueckblick::anhalten()
+{
+    if (laeuft())
+        beenden_mit(tr("Angehalten: die Partie ging weiter."));
+}
+
+void frm_Rueckblick::beenden_mit(const QString& meldung)
+{
+    suche_.reset();
+    fortschritt->setFormat(meldung);
+    fortschritt->setAccessibleDescription(meldung);
+}
+
+} // namespace taku

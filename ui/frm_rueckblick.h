@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The review window: the chance to win across a game as a chart and as a list a keyboard and a
+// screen reader can walk, with what the player's choices and the dice's luck made of it. It
+// opens at once and fills as the analysis rates one event after another.
+#pragma once
+
+#include "malflaeche.h"
+#include "rueckblick.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace taku {
+
+class Rueckblicksuche;
+
+class frm_Rueckblick : public QWidget {
+    Q_OBJECT
+public:
+    // A review of the record as it stands; the window belongs to hauptfenster and closes with it.
+    frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenster);
+    ~frm_Rueckblick() override;
+
+    // The game went on: the analysis stops at once, what it rated stays.
+    void anhalten();
+    // The analysis is running.
+    bool laeuft() const { return suche_ != nullptr; }
+    // The ratings shown so far, of how many to come.
+    const std::vector<Bewertung>& bewertungen() const { return bewertungen_; }
+    std::size_t laenge() const { return laenge_; }
+    // The record it reviews.
+    const Spielverlauf& verlauf() const { return verlauf_; }
+
+    // A list entry: "Zug 7: Feld 40 – 31 % (bester Zug)" and the like.
+    static QString eintragstext(const Bewertung& b);
+    static QString summentext(const Rueckblicksumme& s);
+
+    QProgressBar* fortschritt = nullptr;
+    Malflaeche* Verlauf = nullptr;
+    QListWidget* lst_Zuege = nullptr;
+    QLabel* lbl_Summe = nullptr;
+    QPushButton* cmd_OK = nullptr;
+
+protected:
+    // Closed, the window is deleted only later: the analysis stops now.
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void eintragen(const Bewertung& b);
+    void fertig();
+    void beenden_mit(const QString& meldung);
+
+    Spielverlauf verlauf_;
+    std::size_t laenge_ = 0;
+    std::vector<Bewertung> bewertungen_;
+    std::unique_ptr<Rueckblicksuche> suche_;
+};
+
+} // namespace taku
