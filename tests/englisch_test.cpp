@@ -3,6 +3,7 @@
 // The game for a player who prefers English (run with LANGUAGE=en): every window, every message
 // and everything a screen reader hears is English, with none of the German texts left.
 #include "ansage.h"
+#include "frm_rueckblick.h"
 #include "hauptfenster.h"
 #include "infoseite.h"
 #include "qstring_ausgabe.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -120,6 +122,17 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
     alle_sammeln();
     EXPECT_TRUE(fenster->lbl_Meldung->text().startsWith("Hint: field ")) << fenster->lbl_Meldung->text().toStdString();
 
+    // The review of these moves, and the words it stops with when the game goes on.
+    fenster->mnu_Rueckblick->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->rueckblick()->laeuft(); }, 60000));
+    alle_sammeln();
+    texte << fenster->rueckblick()->fortschritt->format();
+    andere_schliessen();
+    fenster->mnu_Rueckblick->trigger();
+    feld(0);
+    texte << fenster->rueckblick()->fortschritt->format();
+    andere_schliessen();
+
     // A connection, and a game that can no longer be won.
     for (const char* brett : {"....x.... ....x.... ....x.... ....x.... ....x.... ....x.... ....x.... ....x.... ....x....",
                               "....oo... ....oo... ....oo... ooooooooo ooooooooo ....oo... ....oo... ....oo... ....oo..."}) {
@@ -174,7 +187,8 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
                                  "Statistics", "Clear", "Connected!", "Can no longer be won", "Rules", "Tovak Dice",
                                  "Select All", "Ctrl+N", "Quit without saving", "statistics file not readable",
                                  "Dice: 40, 37, 18; stone on 40 knocked off", "captured: 40",
-                                 "is not a regular file. Please remove or rename it."})
+                                 "is not a regular file. Please remove or rename it.", "&Review", "Review", "Your moves: ",
+                                 "Dice after move 1: ", "Stopped: the game went on."})
         EXPECT_FALSE(texte.filter(englisch).isEmpty()) << englisch;
     for (const auto& [quelle, muster] : deutsche_texte())
         for (const QString& text : texte)

@@ -93,13 +93,16 @@ std::vector<Fensterbild> fensterbilder()
     const bool beantwortet = QTest::qWaitFor([&] { return !fenster.tipp_laeuft(); }, 60000) && !fenster.lbl_Meldung->text().isEmpty();
     bilder.push_back({QStringLiteral("tipp.png"), beantwortet ? bild(&fenster) : QImage()});
 
-    // The review of a whole game: the player by the reference rule, the dice seeded.
-    FesterZufall wuerfel(5);
+    // The review of a whole game: a player who places every third stone without thinking, the
+    // rest by the reference rule, and seeded dice.
+    const std::uint64_t saat = 6;
+    FesterZufall wuerfel(saat);
     PruefTAKU partie(ordner.path(), &wuerfel);
     partie.show();
-    Ausspielzufall spieler(5);
+    Ausspielzufall spieler(saat);
     for (int zug = 0; zug < 200 && partie.partie().lage().kette.empty() && partie.partie().lage().sperrsteine.empty(); ++zug) {
-        partie.cmd_Feld_Click(referenzzug(Bitstellung::von(partie.partie().spielfeld()), spieler));
+        const Bitstellung stellung = Bitstellung::von(partie.partie().spielfeld());
+        partie.cmd_Feld_Click(spieler.unter(3) == 0 ? zufallsfeld(stellung, spieler) : referenzzug(stellung, spieler));
         if (partie.partie().lage().kette.empty())
             partie.cmd_wuerfeln_Click();
     }

@@ -510,6 +510,57 @@
     </message>
 </context>
 <context>
+    <name>taku::frm_Rueckblick</name>
+    <message>
+        <source>Rückblick</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>%v von %m</source>
+        <translation>%v of %m</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Verlauf der Gewinnchance</source>
+        <translation>Chance to win across the game</translation>
+    </message>
+    <message>
+        <source>Züge und Würfel</source>
+        <translation>Moves and dice</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Kein Thread frei: der Rückblick hat nicht begonnen.</source>
+        <translation>No thread free: the review did not start.</translation>
+    </message>
+    <message>
+        <source>Zug %1: Feld %2 – %3 % (bester Zug)</source>
+        <translation>Move %1: field %2 – %3% (best move)</translation>
+    </message>
+    <message>
+        <source>Zug %1: Feld %2 – %3 % (besser: Feld %4 – %5 %, %6)</source>
+        <translation>Move %1: field %2 – %3% (better: field %4 – %5%, %6)</translation>
+    </message>
+    <message>
+        <source>Würfel nach Zug %1: %2 % → %3 % (%4)</source>
+        <translation>Dice after move %1: %2% → %3% (%4)</translation>
+    </message>
+    <message>
+        <source>Deine Züge: %1 Punkte · Würfelglück: %2 Punkte</source>
+        <translation>Your moves: %1 points · Dice luck: %2 points</translation>
+    </message>
+    <message>
+        <source>Angehalten: die Partie ging weiter.</source>
+        <translation>Stopped: the game went on.</translation>
+    </message>
+</context>
+<context>
     <name>taku::frm_Statistik</name>
     <message>
         <source>Statistik</source>
@@ -682,6 +733,10 @@
     <message>
         <source>Jeder Stein trägt ein Zeichen seiner Art: eigene eine Scheibe, Würfelsteine vier Augen.</source>
         <translation>Every stone carries a symbol of its kind: yours a disc, the dice&apos;s four pips.</translation>
+    </message>
+    <message>
+        <source>&amp;Rückblick</source>
+        <translation>&amp;Review</translation>
     </message>
 </context>
 </TS>

@@ -49,12 +49,13 @@ void chancenverlauf_zeichnen(Zeichenflaeche& f, const std::vector<Bewertung>& be
     for (std::size_t i = 0; i < bewertungen.size(); ++i) {
         const double x = static_cast<double>(i + 1), y = chance_danach(bewertungen[i]);
         if (const auto* zug = std::get_if<Zugbewertung>(&bewertungen[i])) {
-            f.fuellfarbe_setzen(tabelle::zug_farbe);
-            f.kreis(x, y, r, tabelle::linie);
+            // The cross behind the disc: its arms stand out, the disc keeps its colour.
             if (zug->verlust() >= tabelle::fehler_ab) {
                 f.linie(x - 2 * r, y - 2 * ry, x + 2 * r, y + 2 * ry, tabelle::linie);
                 f.linie(x - 2 * r, y + 2 * ry, x + 2 * r, y - 2 * ry, tabelle::linie);
             }
+            f.fuellfarbe_setzen(tabelle::zug_farbe);
+            f.kreis(x, y, r, tabelle::linie);
         } else {
             f.fuellfarbe_setzen(tabelle::wuerfel_farbe);
             f.rechteck(x - r, y - ry, x + r, y + ry, tabelle::linie);

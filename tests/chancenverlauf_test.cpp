@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The review's chart, checked on its pixels.
+#include "aussehen.h"
+#include "bildpruefung.h"
+#include "chancenverlauf.h"
+#include "malflaeche.h"
+
+#include <gtest/gtest.h>
+
+namespace taku {
+namespace {
+
+namespace tabelle = aussehen::rueckblick;
+
+QImage zeichnen(const std::vector<Bewertung>& bewertungen)
+{
+    Malflaeche flaeche(tabelle::verlauf_hintergrund);
+    flaeche.resize(tabelle::verlauf.size());
+    flaeche.paint_handler_setzen([&] { chancenverlauf_zeichnen(flaeche.flaeche(), bewertungen, 4); });
+    return flaeche.grab().toImage();
+}
+
+// A placement that gave verlust points away, between two dice moves.
+std::vector<Bewertung> partie(double verlust)
+{
+    return {Zugbewertung{1, 40, 0.2, 40, 0.2}, Wuerfelbewertung{1, 0.2, 0.8}, Zugbewertung{2, 3, 0.5, 7, 0.5 + verlust / 100},
+            Wuerfelbewertung{2, 0.5, 0.3}};
+}
+
+TEST(ChancenverlaufTest, DrawsPlacementsAsRedDiscsAndDiceMovesAsGreenSquares)
+{
+    const std::vector<Bewertung> bewertungen = partie(0);
+    const QImage bild = zeichnen(bewertungen);
+    const QRect alles = bild.rect();
+    EXPECT_EQ(test::flaechen_zaehlen(bild, alles, tabelle::zug_farbe), 2);
+    EXPECT_EQ(test::flaechen_zaehlen(bild, alles, tabelle::wuerfel_farbe), 2);
+    // The points as they come: two drawn, the others' places kept free.
+    const QImage halb = zeichnen({bewertungen.begin(), bewertungen.begin() + 2});
+    EXPECT_EQ(test::flaechen_zaehlen(halb, alles, tabelle::zug_farbe), 1);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width() / 3; ++x)
+            ASSERT_EQ(halb.pixel(x, y), bild.pixel(x, y)) << "the first points stay where they were";
+}
+
+TEST(ChancenverlaufTest, CrossesOutAPlacementThatGaveTenPointsOrMoreAwayAndNoOther)
+{
+    const QImage ohne = zeichnen(partie(0));
+    for (const double verlust : {9.0, 10.0, 40.0}) {
+        SCOPED_TRACE(verlust);
+        const QImage bild = zeichnen(partie(verlust));
+        QRect anders;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixel(x, y) != ohne.pixel(x, y)) {
+                    EXPECT_EQ(QColor(bild.pixel(x, y)), tabelle::linie);
+                    anders |= QRect(x, y, 1, 1);
+                }
+        if (verlust < tabelle::fehler_ab) {
+            EXPECT_TRUE(anders.isNull());
+            continue;
+        }
+        // A mark around the placement's disc, larger than it, of the line's colour: a shape
+        // that needs no colour to be seen.
+        ASSERT_FALSE(anders.isNull());
+        const double dpr = bild.devicePixelRatio();
+        EXPECT_EQ(QColor(bild.pixel(anders.center())), tabelle::zug_farbe);
+        EXPECT_GE(anders.width() / dpr, 8);
+        EXPECT_LE(anders.width() / dpr, 18);
+        EXPECT_GE(anders.height() / dpr, 8);
+        EXPECT_LE(anders.height() / dpr, 18);
+    }
+}
+
+} // namespace
+} // namespace taku
