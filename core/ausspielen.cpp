@@ -197,7 +197,7 @@ namespace {
 // playouts never share a seed.
 std::uint64_t saat(int feld, std::uint64_t reihe, int j)
 {
-    return (reihe << 40) | (static_cast<std::uint64_t>(feld) << 24) | static_cast<std::uint64_t>(j);
+    return (reihe << saatreihe::stelle) | (static_cast<std::uint64_t>(feld) << 24) | static_cast<std::uint64_t>(j);
 }
 
 } // namespace
@@ -251,8 +251,8 @@ bool spielen(std::size_t anzahl, const std::function<bool(std::size_t)>& spiel, 
 namespace {
 
 // The fields' playouts auftraege[i] = (field, playout number), seeded from both.
-bool felder_spielen(const Bitstellung& stellung, const std::vector<std::pair<int, int>>& auftraege, std::uint64_t reihe, std::vector<int>& siege,
-             const std::atomic<bool>* abbruch, unsigned threads)
+bool felder_spielen(const Bitstellung& stellung, const std::vector<std::pair<int, int>>& auftraege, std::uint64_t reihe,
+                    std::vector<int>& siege, const std::atomic<bool>* abbruch, unsigned threads)
 {
     return spielen(
         auftraege.size(),
@@ -292,7 +292,7 @@ std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, c
         for (const Kandidat& k : kandidaten)
             for (int j = 0; j < je_kandidat; ++j)
                 auftraege.emplace_back(k.feld, k.gespielt + j);
-        if (!felder_spielen(stellung, auftraege, 1, siege, abbruch, threads))
+        if (!felder_spielen(stellung, auftraege, saatreihe::runden, siege, abbruch, threads))
             return std::nullopt;
         for (std::size_t i = 0; i < auftraege.size(); ++i) {
             Kandidat& k = kandidaten[i / static_cast<std::size_t>(je_kandidat)];
@@ -313,7 +313,7 @@ std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, c
     std::vector<std::pair<int, int>> auftraege;
     for (int j = 0; j < messung; ++j)
         auftraege.emplace_back(kandidaten.front().feld, j);
-    if (!felder_spielen(stellung, auftraege, 2, siege, abbruch, threads))
+    if (!felder_spielen(stellung, auftraege, saatreihe::messung, siege, abbruch, threads))
         return std::nullopt;
     int gewonnen = 0;
     for (int s : siege)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rueckblick.h"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 
@@ -11,7 +12,7 @@ namespace {
 
 // The review's playouts, seeded from their numbers alone in a series of their own: every field
 // measured from one position faces the same dice.
-constexpr std::uint64_t reihe = std::uint64_t{3} << 40;
+constexpr std::uint64_t reihe = saatreihe::rueckblick << saatreihe::stelle;
 
 double anteil(const std::vector<int>& siege)
 {
@@ -19,7 +20,7 @@ double anteil(const std::vector<int>& siege)
 }
 
 struct Messung {
-    int anzahl;
+    std::size_t anzahl;
     const std::atomic<bool>* abbruch;
     unsigned threads;
 
@@ -31,7 +32,7 @@ struct Messung {
         if (bits::verbunden(danach.spieler))
             return 1.0;
         std::vector<int> siege;
-        if (!spielen(static_cast<std::size_t>(anzahl), [&](std::size_t i) { return ausspielen_nach(stellung, feld, reihe | i); }, siege,
+        if (!spielen(anzahl, [&](std::size_t i) { return ausspielen_nach(stellung, feld, reihe | i); }, siege,
                      abbruch, threads))
             return std::nullopt;
         return anteil(siege);
@@ -45,7 +46,7 @@ struct Messung {
         if (bits::aussichtslos(stellung.wuerfel))
             return 0.0;
         std::vector<int> siege;
-        if (!spielen(static_cast<std::size_t>(anzahl), [&](std::size_t i) { return ausspielen(stellung, reihe | i); }, siege, abbruch, threads))
+        if (!spielen(anzahl, [&](std::size_t i) { return ausspielen(stellung, reihe | i); }, siege, abbruch, threads))
             return std::nullopt;
         return anteil(siege);
     }
@@ -91,12 +92,14 @@ bool rueckblick(const Spielverlauf& verlauf, const Rueckblickbudget& budget, con
 {
     if (threads == 0)
         threads = kerne();
-    const Messung messung{budget.messung, abbruch, threads};
+    const Messung messung{static_cast<std::size_t>(std::max(0, budget.messung)), abbruch, threads};
     const auto gestoppt = [abbruch] { return abbruch && abbruch->load(); };
     Bitstellung stellung;
     Zugbewertung letzte;
     const std::size_t laenge = rueckblick_laenge(verlauf);
     for (std::size_t i = 0; i < laenge; ++i) {
+        if (gestoppt())
+            return false;
         const Spielereignis& ereignis = verlauf.ereignisse[i];
         if (const auto* platzierung = std::get_if<Platzierung>(&ereignis)) {
             Zugbewertung z{letzte.zug + 1, platzierung->feld};

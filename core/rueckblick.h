@@ -51,9 +51,10 @@ struct Rueckblicksumme {
 };
 Rueckblicksumme summe(const std::vector<Bewertung>& bewertungen);
 
+// The hint's budgets: the best field is the one the hint would have named.
 struct Rueckblickbudget {
-    int analyse = 20000; // the hint's analysis that names the best field
-    int messung = 2500;  // each chance measured
+    int analyse = tipp_budget; // the analysis that names the best field
+    int messung = tipp_messung; // each chance measured
 };
 
 // The record's events the review rates: all of them up to the one that decides the game, a

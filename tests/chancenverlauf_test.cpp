@@ -65,10 +65,10 @@ TEST(ChancenverlaufTest, CrossesOutAPlacementThatGaveTenPointsOrMoreAwayAndNoOth
         ASSERT_FALSE(anders.isNull());
         const double dpr = bild.devicePixelRatio();
         EXPECT_EQ(QColor(bild.pixel(anders.center())), tabelle::zug_farbe);
-        EXPECT_GE(anders.width() / dpr, 8);
-        EXPECT_LE(anders.width() / dpr, 18);
-        EXPECT_GE(anders.height() / dpr, 8);
-        EXPECT_LE(anders.height() / dpr, 18);
+        for (const int seite : {anders.width(), anders.height()}) {
+            EXPECT_GT(seite / dpr, 2 * tabelle::punkt_radius + 1);
+            EXPECT_LE(seite / dpr, 6 * tabelle::punkt_radius) << "around this point alone";
+        }
     }
 }
 

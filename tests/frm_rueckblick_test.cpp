@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThreadPool>
 
 namespace taku {
 namespace {
@@ -20,6 +21,12 @@ namespace {
 int threads()
 {
     return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A joined thread leaves the process's list a moment after the join returns.
+bool threads_wieder(int anzahl)
+{
+    return QTest::qWaitFor([anzahl] { return threads() == anzahl; }, 2000);
 }
 
 class RueckblickFenster : public FrmTakuTest {
@@ -58,7 +65,8 @@ TEST_F(RueckblickFenster, OpensAtOnceOnceTheGameHasAPlacementAndFillsWithOneEntr
     frm_Rueckblick* r = oeffnen();
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isVisible());
-    EXPECT_TRUE(r->laeuft()) << "the window opens before the analysis is done";
+    EXPECT_TRUE(r->bewertungen().empty()) << "the window opens before the analysis is done";
+    EXPECT_EQ(r->fortschritt->value(), 0);
     EXPECT_EQ(r->windowTitle(), "Rückblick");
     EXPECT_EQ(r->windowHandle()->transientParent(), fenster->windowHandle());
     EXPECT_EQ(r->laenge(), 7u);
@@ -137,13 +145,15 @@ TEST_F(RueckblickFenster, ClosingTheWindowStopsItsAnalysisAtOnceAndLeavesNoThrea
         QPointer<frm_Rueckblick> r = oeffnen();
         ASSERT_TRUE(r->laeuft());
         ASSERT_GT(threads(), vorher);
+        EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0) << "never on the pool Qt paints with";
         if (weg == std::string("Escape"))
             QTest::keyClick(r->lst_Zuege, Qt::Key_Escape);
         else if (weg == std::string("OK"))
             r->cmd_OK->click();
         else
             r->close();
-        EXPECT_EQ(threads(), vorher) << "joined before the window is even deleted";
+        EXPECT_FALSE(r->laeuft()) << "joined before the window is even deleted";
+        EXPECT_TRUE(threads_wieder(vorher));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(r.isNull());
     }
@@ -157,7 +167,7 @@ TEST_F(RueckblickFenster, AMoveStopsTheAnalysisAndKeepsWhatItRated_NeuClosesTheW
     ASSERT_TRUE(QTest::qWaitFor([r] { return !r->bewertungen().empty(); }, 20000));
     feld(67);
     EXPECT_FALSE(r->laeuft());
-    EXPECT_EQ(threads(), vorher);
+    EXPECT_TRUE(threads_wieder(vorher));
     const std::size_t bewertet = r->bewertungen().size();
     QTest::qWait(300);
     EXPECT_EQ(r->bewertungen().size(), bewertet) << "no rating comes after the stop";
@@ -169,10 +179,34 @@ TEST_F(RueckblickFenster, AMoveStopsTheAnalysisAndKeepsWhatItRated_NeuClosesTheW
     EXPECT_NE(neu.data(), r);
     EXPECT_EQ(neu->laenge(), 11u);
     fenster->mnu_neu->trigger();
-    EXPECT_EQ(threads(), vorher);
+    EXPECT_TRUE(threads_wieder(vorher));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(neu.isNull());
     EXPECT_FALSE(fenster->mnu_Rueckblick->isEnabled());
+}
+
+TEST(RueckblickWuerfel, AReviewNeverTouchesTheGamesDice)
+{
+    // The same seeded game twice, once with a review opened, stopped and done between the moves.
+    QTemporaryDir ordner;
+    std::vector<Spielverlauf> verlaeufe;
+    for (const bool mit_rueckblick : {false, true}) {
+        test::FesterZufall wuerfel(11);
+        test::PruefTAKU fenster(ordner.path(), &wuerfel);
+        fenster.show();
+        for (const int n : {40, 31, 49, 22, 58, 13}) {
+            fenster.cmd_Feld_Click(n);
+            fenster.cmd_wuerfeln_Click();
+            if (mit_rueckblick) {
+                fenster.mnu_Rueckblick->trigger();
+                if (n == 49) {
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster.rueckblick()->laeuft(); }, 60000));
+                }
+            }
+        }
+        verlaeufe.push_back(fenster.partie().verlauf());
+    }
+    EXPECT_EQ(verlaeufe[0], verlaeufe[1]);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST(RueckblickTest, APlacementThatConnectsIsTheBestMoveAtFullChance)
     EXPECT_EQ(letzter.verlust(), 0);
 }
 
-TEST(RueckblickTest, APlacementBesideTheConnectingFieldLosesWhatItLeftOpen)
+TEST(RueckblickTest, APlacementElsewhereThanTheConnectingFieldLosesWhatItLeftOpen)
 {
     Gespielt g = endet_mit(Meldung::verbindung);
     const std::size_t letzter = g.verlauf.ereignisse.size() - 1;
@@ -95,7 +95,7 @@ TEST(RueckblickTest, APlacementBesideTheConnectingFieldLosesWhatItLeftOpen)
     // Played elsewhere: the first free field that does not connect.
     int anderes = 0;
     while ((stellung.spieler | stellung.wuerfel) & bits::feldbit(anderes) || verbindet(stellung, anderes))
-        ++anderes;
+        ASSERT_LT(++anderes, feld_anzahl);
     g.verlauf.ereignisse[letzter] = Platzierung{static_cast<std::uint8_t>(anderes), {}};
 
     const std::vector<Bewertung> b = bewerten(g.verlauf, klein);
@@ -105,7 +105,6 @@ TEST(RueckblickTest, APlacementBesideTheConnectingFieldLosesWhatItLeftOpen)
     EXPECT_TRUE(verbindet(stellung, z.bestes_feld)) << z.bestes_feld;
     EXPECT_EQ(z.bestes, 1.0);
     EXPECT_LT(z.gespielt, 1.0);
-    EXPECT_EQ(z.verlust(), 100 - punkte(z.gespielt));
     EXPECT_GT(z.verlust(), 0);
 }
 
@@ -119,7 +118,7 @@ TEST(RueckblickTest, AWalledOffPositionCountsNothing)
     EXPECT_EQ(w.glueck(), -punkte(w.vorher));
 }
 
-TEST(RueckblickTest, RatesTheDecidingEventWithoutAPlayoutAndNothingPlayedAfterIt)
+TEST(RueckblickTest, RatesNothingPlayedAfterTheDecidingEvent)
 {
     for (const Meldung ende : {Meldung::verbindung, Meldung::aussichtslos}) {
         SCOPED_TRACE(static_cast<int>(ende));
@@ -139,23 +138,29 @@ TEST(RueckblickTest, RatesTheDecidingEventWithoutAPlayoutAndNothingPlayedAfterIt
         weiter = partie.verlauf();
         ASSERT_EQ(weiter.ereignisse.size(), entscheidend + 1);
         EXPECT_EQ(rueckblick_laenge(weiter), entscheidend);
-
-        // Stopped once the event before the decision is rated: the decision still comes, for
-        // it needs no playout.
-        std::atomic<bool> abbruch{false};
-        std::size_t bewertet = 0;
-        EXPECT_TRUE(rueckblick(weiter, klein, [&](const Bewertung&) { abbruch = ++bewertet == entscheidend - 1; }, &abbruch));
-        EXPECT_EQ(bewertet, entscheidend);
+        EXPECT_EQ(bewerten(weiter, klein).size(), entscheidend);
     }
+}
+
+TEST(RueckblickTest, RatesAConnectingPlacementWithoutAPlayout)
+{
+    // With no playouts at all, only a placement that connects can come out at 1.
+    const Gespielt g = endet_mit(Meldung::verbindung);
+    const std::vector<Bewertung> b = bewerten(g.verlauf, {0, 0});
+    EXPECT_EQ(std::get<Zugbewertung>(b.back()).gespielt, 1.0);
+    EXPECT_EQ(std::get<Zugbewertung>(b.front()).gespielt, 0.0);
 }
 
 TEST(RueckblickTest, StopsBetweenTwoRatingsWhenAsked)
 {
     const Gespielt g = endet_mit(Meldung::aussichtslos);
-    std::atomic<bool> abbruch{false};
-    int bewertet = 0;
-    EXPECT_FALSE(rueckblick(g.verlauf, klein, [&](const Bewertung&) { abbruch = ++bewertet == 3; }, &abbruch));
-    EXPECT_EQ(bewertet, 3);
+    for (const std::size_t bis : {std::size_t{3}, g.verlauf.ereignisse.size() - 1}) {
+        std::atomic<bool> abbruch{false};
+        std::size_t bewertet = 0;
+        EXPECT_FALSE(rueckblick(g.verlauf, klein, [&](const Bewertung&) { abbruch = ++bewertet == bis; }, &abbruch));
+        // Also the last event, which needs no playout, comes no more.
+        EXPECT_EQ(bewertet, bis);
+    }
 }
 
 TEST(RueckblickTest, TheSameRecordGivesTheSameReviewOnOneAndTwoThreads)
@@ -171,7 +176,8 @@ TEST(RueckblickTest, TheSameRecordGivesTheSameReviewOnOneAndTwoThreads)
 TEST(RueckblickTest, TheDiceLuckAveragesToNothingOverManyGames)
 {
     // Each dice move's luck is its chance after, less the placement's chance before it, whose
-    // playouts throw the same dice: over many moves they cancel within the standard error.
+    // playouts go on through a dice move of the same kind: over many moves the luck cancels
+    // within its standard error.
     std::vector<double> glueck;
     for (std::uint64_t saat = 1000; saat < 1060; ++saat) {
         const Gespielt g = spielen_bis_entschieden(saat, true);

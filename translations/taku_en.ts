@@ -559,6 +559,10 @@
         <source>Angehalten: die Partie ging weiter.</source>
         <translation>Stopped: the game went on.</translation>
     </message>
+    <message>
+        <source>Die Partie ging seither weiter.</source>
+        <translation>The game has gone on since.</translation>
+    </message>
 </context>
 <context>
     <name>taku::frm_Statistik</name>

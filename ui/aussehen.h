@@ -130,6 +130,11 @@ inline const QColor gitter(64, 128, 128);
 inline const QColor zug_farbe(255, 15, 15);
 inline const QColor wuerfel_farbe(15, 125, 15);
 constexpr int fehler_ab = 10; // points given away that mark a placement
+// The chart's layout in logical pixels: the labels' column at the left, a margin at the right,
+// a point's radius (the cross reaches twice as far), and the chance's range with a margin above
+// and below.
+constexpr double verlauf_links = 44, verlauf_rechts = 8, punkt_radius = 3;
+constexpr double chance_oben = 1.08, chance_unten = -0.08;
 constexpr QRect liste = twips(120, 3480, 6960, 3240);
 constexpr QRect summe = twips(120, 6840, 6960, 255);
 constexpr QRect ok = twips(120, 7260, 975, 375);

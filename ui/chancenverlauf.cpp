@@ -19,19 +19,17 @@ void chancenverlauf_zeichnen(Zeichenflaeche& f, const std::vector<Bewertung>& be
 {
     namespace tabelle = aussehen::rueckblick;
     f.loeschen();
-    // The labels' column at the left, a point's half width at the right; the points 1 to laenge
-    // between, the chance 0 to 1 with a margin above and below.
-    const double punkte = static_cast<double>(std::max<std::size_t>(laenge, 1));
+    // The points 1 to laenge between the labels' column and the right margin.
+    const double anzahl = static_cast<double>(std::max<std::size_t>(laenge, 1));
     const double breite = static_cast<double>(tabelle::verlauf.width());
-    const double links_pixel = 44, rechts_pixel = 8;
-    const double je_pixel = punkte / (breite - links_pixel - rechts_pixel);
-    const double x1 = 1 - links_pixel * je_pixel, x2 = punkte + rechts_pixel * je_pixel;
-    f.skala(x1, 1.08, x2, -0.08);
-    const double y_je_pixel = 1.16 / tabelle::verlauf.height();
+    const double je_pixel = anzahl / (breite - tabelle::verlauf_links - tabelle::verlauf_rechts);
+    const double x1 = 1 - tabelle::verlauf_links * je_pixel, x2 = anzahl + tabelle::verlauf_rechts * je_pixel;
+    f.skala(x1, tabelle::chance_oben, x2, tabelle::chance_unten);
+    const double y_je_pixel = (tabelle::chance_oben - tabelle::chance_unten) / tabelle::verlauf.height();
 
     for (const int prozent : {0, 25, 50, 75, 100}) {
         const double y = prozent / 100.0;
-        f.linie(1, y, punkte, y, tabelle::gitter);
+        f.linie(1, y, anzahl, y, tabelle::gitter);
         if (prozent % 50 == 0) {
             // Centred on its line: a line of text is about 14 pixels high.
             f.position_setzen(x1 + 3 * je_pixel, y + 7 * y_je_pixel);
@@ -43,8 +41,8 @@ void chancenverlauf_zeichnen(Zeichenflaeche& f, const std::vector<Bewertung>& be
     for (std::size_t i = 1; i < bewertungen.size(); ++i)
         f.linie(static_cast<double>(i), chance_danach(bewertungen[i - 1]), static_cast<double>(i + 1), chance_danach(bewertungen[i]),
                 tabelle::linie);
-    const double r = 3 * je_pixel;   // a disc's radius, in x units
-    const double ry = 3 * y_je_pixel; // and in y units
+    const double r = tabelle::punkt_radius * je_pixel;    // a disc's radius, in x units
+    const double ry = tabelle::punkt_radius * y_je_pixel; // and in y units
     f.fuellstil_setzen(Fuellstil::ausgefuellt);
     for (std::size_t i = 0; i < bewertungen.size(); ++i) {
         const double x = static_cast<double>(i + 1), y = chance_danach(bewertungen[i]);

@@ -119,6 +119,8 @@ void frm_Rueckblick::anhalten()
 {
     if (laeuft())
         beenden_mit(tr("Angehalten: die Partie ging weiter."));
+    else if (vollstaendig())
+        beenden_mit(tr("Die Partie ging seither weiter."));
 }
 
 void frm_Rueckblick::beenden_mit(const QString& meldung)

@@ -33,6 +33,8 @@ public:
     void anhalten();
     // The analysis is running.
     bool laeuft() const { return suche_ != nullptr; }
+    // Every event it rates is rated.
+    bool vollstaendig() const { return bewertungen_.size() == laenge_; }
     // The ratings shown so far, of how many to come.
     const std::vector<Bewertung>& bewertungen() const { return bewertungen_; }
     std::size_t laenge() const { return laenge_; }

@@ -326,8 +326,10 @@ frm_Rueckblick* frm_TAKU::rueckblick() const { return frm_Rueckblick_; }
 
 void frm_TAKU::mnu_Rueckblick_Click()
 {
-    // Open already for this very record, it comes to the front; else the old one goes.
-    if (frm_Rueckblick_ && frm_Rueckblick_->isVisible() && frm_Rueckblick_->verlauf() == partie_.verlauf()) {
+    // Open already for this very record, and rating it or done, it comes to the front; else the
+    // old one goes.
+    if (frm_Rueckblick_ && frm_Rueckblick_->isVisible() && frm_Rueckblick_->verlauf() == partie_.verlauf()
+        && (frm_Rueckblick_->laeuft() || frm_Rueckblick_->vollstaendig())) {
         frm_Rueckblick_->raise();
         frm_Rueckblick_->activateWindow();
         return;

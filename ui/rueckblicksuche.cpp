@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rueckblicksuche.h"
 
-#include "tippsuche.h"
-
 #include <QMetaObject>
 #include <QObject>
 
@@ -15,8 +13,6 @@ Rueckblicksuche::Rueckblicksuche(Spielverlauf verlauf, QObject* empfaenger, std:
                                  std::function<void()> fertig)
 {
     const auto rechnen = [abbruch = abbruch_, verlauf = std::move(verlauf), empfaenger, eintrag = std::move(eintrag), fertig = std::move(fertig)] {
-        // The hint's budgets: the best field is the one the hint would have named.
-        const Rueckblickbudget budget{Tippsuche::budget, Tippsuche::messung};
         const auto melden = [&](std::function<void()> aufruf) {
             QMetaObject::invokeMethod(
                 empfaenger,
@@ -26,7 +22,7 @@ Rueckblicksuche::Rueckblicksuche(Spielverlauf verlauf, QObject* empfaenger, std:
                 },
                 Qt::QueuedConnection);
         };
-        if (rueckblick(verlauf, budget, [&](const Bewertung& b) { melden([eintrag, b] { eintrag(b); }); }, abbruch.get()))
+        if (rueckblick(verlauf, {}, [&](const Bewertung& b) { melden([eintrag, b] { eintrag(b); }); }, abbruch.get()))
             melden(fertig);
     };
     try {

@@ -19,8 +19,8 @@ class Tippsuche {
 public:
     // The menu's budget: the candidates' playouts, then the chosen field's own measure (a
     // standard error of at most one point).
-    static constexpr int budget = 20000;
-    static constexpr int messung = 2500;
+    static constexpr int budget = tipp_budget;
+    static constexpr int messung = tipp_messung;
 
     // fertig runs in empfaenger's thread, unless the search is stopped first.
     Tippsuche(const Bitstellung& stellung, QObject* empfaenger, std::function<void(const Tipp&)> fertig);
