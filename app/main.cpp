@@ -7,6 +7,7 @@
 #include "einstellungen.h"
 #include "frm_taku.h"
 #include "partiespeicher.h"
+#include "plattform.h"
 #include "signale.h"
 #include "uebersetzung.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     taku::Einstellungen einstellungen(taku::einstellungsdatei());
     taku::frm_TAKU fenster({}, nullptr, &speicher, &einstellungen);
     taku::beenden_bei_signal(fenster);
+    taku::malen_mit_hoechstens_einem_thread();
     fenster.show();
     return app.exec();
 }

@@ -150,7 +150,12 @@ Zaehlerstaende Statistik::angewandt(const Zaehlerstaende& basis) const
     return z;
 }
 
-void Statistik::anzeige_berechnen() { angezeigt_ = angewandt(datei_gelesen_ ? gelesen_ : Zaehlerstaende{}); }
+void Statistik::anzeige_berechnen()
+{
+    angezeigt_ = angewandt(datei_gelesen_ ? gelesen_ : Zaehlerstaende{});
+    if (aenderung_)
+        aenderung_();
+}
 
 Speicherergebnis Statistik::fehlgeschlagen(const Dateiergebnis& ergebnis, Vorgang vorgang)
 {

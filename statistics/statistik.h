@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace taku {
 
@@ -61,6 +62,8 @@ public:
     // set; it must outlive this), and for how long at most.
     void warten_mit(Warten& warten) { warten_ = &warten; }
     void wartegrenze_setzen(std::chrono::milliseconds grenze) { wartegrenze_ = grenze; }
+    // Told whenever what the player sees or what waits to be written may have changed.
+    void aenderung_melden_mit(std::function<void()> melden) { aenderung_ = std::move(melden); }
 
     // Reads the counters; creates the file with three zeros when there is none. Games that
     // could not be saved before are written now. A file that holds no three whole numbers is
@@ -112,6 +115,7 @@ private:
     Warten* warten_ = &schlafen_;
     std::chrono::milliseconds wartegrenze_{5000};
     bool in_transaktion_ = false;
+    std::function<void()> aenderung_;
 };
 
 } // namespace taku

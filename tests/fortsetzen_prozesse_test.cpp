@@ -92,4 +92,32 @@ TEST_F(FortsetzenProzesseTest, EveryWayOut_LeavesTheGameForTheNextStart_PixelFor
     }
 }
 
+TEST_F(FortsetzenProzesseTest, AWindowThreadThatNeverComesBack_StillEndsOnASignalNamingWhatItCouldNotSave)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        // The statistics folder is missing: the win waits to be written.
+        QProcess spiel;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_STATE_HOME", ordner.filePath("zustand"));
+        env.insert("XDG_CONFIG_HOME", ordner.filePath("einstellungen"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LC_ALL", "C");
+        env.insert("LANGUAGE", "");
+        spiel.setProcessEnvironment(env);
+        spiel.start(QStringLiteral(TAKU_PARTIE_KIND), {ordner.filePath("fehlt"), "gewonnen", "haengen"});
+        ASSERT_TRUE(spiel.waitForStarted());
+        ASSERT_TRUE(bereit(spiel));
+        QThread::msleep(100);
+        ::kill(static_cast<pid_t>(spiel.processId()), signal);
+        // The deadline is 0.8 s; the rest is room for a slow machine.
+        ASSERT_TRUE(spiel.waitForFinished(5000));
+        EXPECT_EQ(spiel.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(spiel.exitCode(), 1);
+        const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
+        EXPECT_TRUE(fehler.contains("TAKU: Das Fenster antwortete nicht; TAKU endet ohne es. nicht gespeichert: 1 gewonnen, 0 verloren.\n"))
+            << fehler.toStdString();
+    }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,10 +18,20 @@
 namespace taku {
 namespace {
 
-// The threads of this process now.
+// The threads of this process now that the game started: they carry the process's name, where
+// Qt names its own (its thread pool's, which painting may start at any time, among them).
 int threads()
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    const auto name = [](const QString& datei) {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray eigener = name(QStringLiteral("/proc/self/comm"));
+    int anzahl = 0;
+    const QDir aufgaben(QStringLiteral("/proc/self/task"));
+    for (const QString& aufgabe : aufgaben.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        anzahl += name(aufgaben.filePath(aufgabe + QStringLiteral("/comm"))) == eigener;
+    return anzahl;
 }
 
 // A joined thread leaves the process's list a moment after the join returns.

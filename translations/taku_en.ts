@@ -742,5 +742,9 @@
         <source>&amp;Rückblick</source>
         <translation>&amp;Review</translation>
     </message>
+    <message>
+        <source>Das Fenster antwortete nicht; TAKU endet ohne es.</source>
+        <translation>The window did not answer; TAKU ends without it.</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "infoseite.h"
 #include "partiespeicher.h"
 #include "pfeiltasten.h"
+#include "signale.h"
 #include "steuerelemente.h"
 #include "tippsuche.h"
 #include "warteanzeige.h"
@@ -35,6 +36,8 @@ frm_TAKU::frm_TAKU(const QString& statistik_ordner, Zufallsquelle* zufall, Parti
     : partie_(zufall), speicher_(speicher), einstellungen_(einstellungen), statistik_(statistik_ordner), warteanzeige_(*this)
 {
     statistik_.warten_mit(warteanzeige_);
+    statistik_.aenderung_melden_mit([this] { notausgang_text_setzen(notausgang_text()); });
+    notausgang_text_setzen(notausgang_text());
     // The notice lets the player stop waiting at any time; a slow network folder gets its time.
     statistik_.wartegrenze_setzen(std::chrono::minutes(1));
     setWindowTitle(QStringLiteral("TAKU"));

@@ -129,6 +129,8 @@ private:
     // The save at the exit failed with games waiting: the player chooses.
     void fragen(const Speicherergebnis& ergebnis);
     void alle_schliessen();
+    // What the process says when it must end without this window's thread.
+    QString notausgang_text() const;
 
     Partie partie_;
     Partiespeicher* speicher_ = nullptr;

@@ -98,6 +98,14 @@ void frm_TAKU::sitzung_beenden()
     alle_schliessen();
 }
 
+QString frm_TAKU::notausgang_text() const
+{
+    QString text = tr("Das Fenster antwortete nicht; TAKU endet ohne es.");
+    if (statistik_.vorgemerkt())
+        text += QLatin1Char(' ') + tr("nicht gespeichert: %1 gewonnen, %2 verloren.").arg(statistik_.offen().gewonnen).arg(statistik_.offen().verloren);
+    return text;
+}
+
 void frm_TAKU::alle_schliessen()
 {
     ausgang_ = Ausgang::schliesst;

@@ -5,6 +5,7 @@
 #include "aussehen.h"
 #include "steuerelemente.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace taku {
@@ -16,10 +17,10 @@ Malflaeche::Malflaeche(const QColor& hintergrund, QWidget* eltern) : QWidget(elt
     setAutoFillBackground(true);
 }
 
-void Malflaeche::paintEvent(QPaintEvent*)
+void Malflaeche::paintEvent(QPaintEvent* ereignis)
 {
     QPainter maler(this);
-    flaeche_.malen(maler, paint_handler_);
+    flaeche_.malen(maler, ereignis->region(), paint_handler_);
     // A picture box that takes the focus shows it, as every control does.
     if (hasFocus())
         ring_fuellen(maler, rect(), 1, aussehen::fokus_farbe);

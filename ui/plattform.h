@@ -4,7 +4,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QThreadPool>
 #include <QtGlobal>
+
+#include <system_error>
+#include <thread>
 
 namespace taku {
 
@@ -13,6 +17,27 @@ inline void offscreen_wenn_nicht_gesetzt()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Qt's raster painting splits large drawings over its global thread pool, which starts a thread
+// whenever it has none and waits for ever where that thread cannot start (a low process limit).
+// So the pool gets its one thread before the window is first shown, and keeps it; the drawing
+// surface keeps its own drawings below the size that is split at all, for where even that thread
+// could not start. Called once the main window is made: the accessibility bus's thread, which
+// Qt starts then and waits for just as blindly, comes first.
+inline void malen_mit_hoechstens_einem_thread()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(1);
+    pool->setExpiryTimeout(-1);
+    // A task whose thread cannot start is lost, and the pool would wait for it at the exit: it
+    // is given one only where a thread can be had.
+    try {
+        std::thread([] {}).join();
+    } catch (const std::system_error&) {
+        return;
+    }
+    pool->start([] {});
 }
 
 } // namespace taku

@@ -5,9 +5,14 @@
 #include "frm_taku.h"
 
 #include <QSocketNotifier>
+#include <QString>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <ctime>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,16 +23,62 @@ namespace {
 
 int signal_paar[2] = {-1, -1};
 
+// The emergency line in two buffers: the window's thread fills the one not shown, then shows
+// it, so a handler never reads a line half written.
+struct Notzeile {
+    std::array<char, 512> text{};
+    std::size_t laenge = 0;
+};
+std::array<Notzeile, 2> notzeilen;
+std::atomic<int> gezeigte_zeile{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+timer_t frist_uhr{};
+bool frist_uhr_da = false;
+volatile std::sig_atomic_t frist_laeuft = 0;
+
 void signal_empfangen(int)
 {
     // The interrupted code may be about to read errno.
     const int gesichert = errno;
     const char zeichen = 1;
     (void)!::write(signal_paar[0], &zeichen, 1);
+    if (frist_uhr_da && !frist_laeuft) {
+        frist_laeuft = 1;
+        itimerspec frist{};
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(notausgang_frist).count();
+        frist.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+        frist.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+        ::timer_settime(frist_uhr, 0, &frist, nullptr);
+    }
     errno = gesichert;
 }
 
+// The window's thread did not end the process in time: whatever it is stuck in, the process
+// ends here, with what can be done in a signal handler alone.
+void frist_abgelaufen(int)
+{
+    const Notzeile& zeile = notzeilen[static_cast<std::size_t>(gezeigte_zeile.load())];
+    (void)!::write(STDERR_FILENO, zeile.text.data(), zeile.laenge);
+    ::_exit(1);
+}
+
 } // namespace
+
+void notausgang_text_setzen(const QString& zeile)
+{
+    const int frei = 1 - gezeigte_zeile.load();
+    Notzeile& z = notzeilen[static_cast<std::size_t>(frei)];
+    QByteArray bytes = QStringLiteral("TAKU: %1\n").arg(zeile).toLocal8Bit();
+    // Cut where it must be, but always ended by a line end.
+    if (static_cast<std::size_t>(bytes.size()) > z.text.size()) {
+        bytes.truncate(static_cast<qsizetype>(z.text.size()) - 1);
+        bytes.append('\n');
+    }
+    std::memcpy(z.text.data(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    z.laenge = static_cast<std::size_t>(bytes.size());
+    gezeigte_zeile.store(frei);
+}
 
 void beenden_bei_signal(frm_TAKU& fenster)
 {
@@ -42,6 +93,15 @@ void beenden_bei_signal(frm_TAKU& fenster)
         melder->setEnabled(false);
         fenster.sitzung_beenden();
     });
+    // The deadline's clock is made now: a handler may only set it going.
+    struct sigaction ablauf {};
+    ablauf.sa_handler = frist_abgelaufen;
+    sigemptyset(&ablauf.sa_mask);
+    sigevent ereignis{};
+    ereignis.sigev_notify = SIGEV_SIGNAL;
+    ereignis.sigev_signo = SIGALRM;
+    frist_uhr_da = ::sigaction(SIGALRM, &ablauf, nullptr) == 0 && ::timer_create(CLOCK_MONOTONIC, &ereignis, &frist_uhr) == 0;
+
     struct sigaction aktion {};
     aktion.sa_handler = signal_empfangen;
     sigemptyset(&aktion.sa_mask);

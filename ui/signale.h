@@ -1,14 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The signals that end a session (SIGTERM, SIGINT, SIGHUP), taken through the event loop.
+// The signals that end a session (SIGTERM, SIGINT, SIGHUP): taken through the event loop, so the
+// window saves what waits and closes as at a logout; and should the window's thread not answer
+// within the deadline, the process ends all the same, leaving a line that names what it could
+// not save.
 #pragma once
+
+#include <chrono>
+
+class QString;
 
 namespace taku {
 
 class frm_TAKU;
 
-// From now on a logout or kill ends the program through the window's sitzung_beenden, so that
-// what waits to be saved gets its chance instead of vanishing with the process.
+// How long the window's thread has, from the first signal, before the process ends without it.
+inline constexpr std::chrono::milliseconds notausgang_frist{800};
+
 void beenden_bei_signal(frm_TAKU& fenster);
+
+// The line left on standard error when the process ends without its window's thread; set anew
+// whenever what waits to be saved changes.
+void notausgang_text_setzen(const QString& zeile);
 
 } // namespace taku

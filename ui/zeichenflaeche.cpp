@@ -5,12 +5,21 @@
 #include <QBrush>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace taku {
+
+namespace {
+
+// Qt's raster painting splits a drawing of 96 lines or more over its thread pool.
+constexpr int streifen_zeilen = 64;
+
+} // namespace
 
 Zeichenflaeche::Zeichenflaeche(QWidget& widget) : widget_(widget) {}
 
@@ -173,16 +182,25 @@ void Zeichenflaeche::persistenz_einschalten()
     persistent_ = true;
 }
 
-void Zeichenflaeche::malen(QPainter& maler, const std::function<void()>& paint_handler)
+void Zeichenflaeche::malen(QPainter& maler, const QRegion& bereich, const std::function<void()>& paint_handler)
 {
     if (!persistent_ && paint_handler) {
         paint_maler_ = &maler;
         paint_handler();
         paint_maler_ = nullptr;
     }
-    // The handler may have switched persistence on; then its drawings are in the image.
-    if (persistent_)
-        maler.drawImage(QPointF(0, 0), bild_);
+    // The handler may have switched persistence on; then its drawings are in the image. Copied
+    // in strips of fewer lines than Qt splits over its thread pool, so the copy never waits for
+    // a thread that cannot start.
+    if (!persistent_)
+        return;
+    const double dichte = bild_.devicePixelRatio();
+    const int zeilen = std::max(1, static_cast<int>(streifen_zeilen / dichte));
+    for (const QRect& teil : bereich.intersected(QRect(QPoint(), widget_.size())))
+        for (int y = teil.top(); y <= teil.bottom(); y += zeilen) {
+            const QRect streifen(teil.left(), y, teil.width(), std::min(zeilen, teil.bottom() + 1 - y));
+            maler.drawImage(QRectF(streifen), bild_, QRectF(QPointF(streifen.topLeft()) * dichte, QSizeF(streifen.size()) * dichte));
+        }
 }
 
 } // namespace taku

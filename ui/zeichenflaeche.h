@@ -68,9 +68,9 @@ public:
     QColor hintergrundfarbe() const;
     QColor vordergrundfarbe() const;
 
-    // Called by the widget's paint event: shows the retained image, or runs the paint
-    // handler with the widget's painter.
-    void malen(QPainter& maler, const std::function<void()>& paint_handler);
+    // Called by the widget's paint event: shows the retained image where bereich asks, or runs
+    // the paint handler with the widget's painter.
+    void malen(QPainter& maler, const QRegion& bereich, const std::function<void()>& paint_handler);
 
 private:
     // Runs the drawing on the retained image or the paint's painter; bereich (logical pixels)

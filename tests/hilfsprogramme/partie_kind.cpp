@@ -4,10 +4,11 @@
 // real store in the state folder the environment names, the signals taken as the program takes
 // them, played by the commands on its command line once it is shown.
 // partie_kind STATISTIKORDNER BEFEHL...
-// Commands: "runden K" K placements on the first free field, each followed by a dice move;
+// Commands: "zeigen" waits until the window is on the screen and has painted; "runden K" K placements on the first free field, each followed by a dice move;
 // "setzen" one such placement; "bild PFAD" the window without its message line, as PNG;
 // "meldung" prints the message line; "beenden" the exit command; "schliessen" closes the
-// window as the window system does. Prints "bereit" once the commands are done.
+// window as the window system does; "gewonnen" reports a won game. Prints "bereit" once the
+// commands are done; with "haengen" last, the window's thread then never comes back.
 #include "partiespeicher.h"
 #include "plattform.h"
 #include "pruef_taku.h"
@@ -16,8 +17,11 @@
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <iostream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +36,11 @@ void ausfuehren(taku::test::PruefTAKU& fenster, const QStringList& befehle)
 {
     for (qsizetype i = 0; i < befehle.size(); ++i) {
         const QString& befehl = befehle[i];
-        if (befehl == "runden") {
+        if (befehl == "zeigen") {
+            while (!fenster.windowHandle() || !fenster.windowHandle()->isExposed())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            fenster.repaint();
+        } else if (befehl == "runden") {
             for (int r = befehle.value(++i).toInt(); r > 0; --r) {
                 setzen(fenster);
                 fenster.cmd_wuerfeln_Click();
@@ -51,8 +59,14 @@ void ausfuehren(taku::test::PruefTAKU& fenster, const QStringList& befehle)
             fenster.mnu_exit->trigger();
         else if (befehl == "schliessen")
             fenster.close();
+        else if (befehl == "gewonnen")
+            fenster.cmd_gewonnen->click();
     }
     std::cout << "bereit" << std::endl;
+    // As stuck as a thread can be: no event is seen again, signals come and go.
+    if (befehle.endsWith("haengen"))
+        for (;;)
+            ::pause();
 }
 
 } // namespace
@@ -65,6 +79,7 @@ int main(int argc, char* argv[])
     taku::Partiespeicher speicher(taku::spielstand_ordner());
     taku::test::PruefTAKU fenster(argumente.value(1), nullptr, &speicher);
     taku::beenden_bei_signal(fenster);
+    taku::malen_mit_hoechstens_einem_thread();
     fenster.show();
     QTimer::singleShot(0, &fenster, [&fenster, befehle = argumente.mid(2)] { ausfuehren(fenster, befehle); });
     return app.exec();
