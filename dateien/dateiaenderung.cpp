@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dateiaenderung.h"
 
+#include <QFile>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
 namespace taku {
 
 namespace {
@@ -46,6 +52,10 @@ Dateiergebnis unter_sperre(const Dateiort& ort, const Umschreibung& umschreiben)
 
 Dateistand datei_einlesen(const QString& pfad, Benennung benennen)
 {
+    // Nothing there (nor behind a link of the user's): nothing to read, and a read makes nothing.
+    struct stat merkmale {};
+    if (::stat(QFile::encodeName(pfad).constData(), &merkmale) != 0 && errno == ENOENT)
+        return {};
     const Fund fund = datei_finden(pfad, benennen);
     if (fund.fehler != Dateifehler::keiner)
         return {fehlschlag(fund.fehler, fund.beim_lesen, fund.datei), {}};
@@ -68,6 +78,11 @@ Dateiergebnis datei_aendern(const QString& pfad, Benennung benennen, std::chrono
         }
         const Dateisperre sperre(fund.ort, grenze, warten);
         if (sperre.fehler() != Dateifehler::keiner) {
+            // Nothing was written: a file made empty for this change goes again, unless another
+            // TAKU has written it meanwhile.
+            if (fund.angelegt)
+                if (const std::optional<struct stat> leer = jetzt(fund.ort.ordner(), fund.ort.name()); leer && leer->st_size == 0)
+                    entfernen(fund.ort, *leer);
             ergebnis = fehlschlag(sperre.fehler(), false, sperre.datei());
             break;
         }

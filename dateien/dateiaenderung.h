@@ -30,8 +30,8 @@ struct Dateistand {
     Dateiinhalt inhalt;
 };
 
-// Reads the file at pfad without its lock, making it empty where it is missing; benennen names
-// it in the errors.
+// Reads the file at pfad without its lock; a file that is missing is read as absent, and nothing
+// is made. benennen names it in the errors.
 Dateistand datei_einlesen(const QString& pfad, Benennung benennen);
 
 // The store's part of a change: from what the file holds now (nothing, where it is missing) the

@@ -257,6 +257,7 @@ Fund datei_finden(const QString& pfad, Benennung benennen)
             }
             if (fd < 0 && errno == EEXIST)
                 continue; // made by another TAKU just now
+            fund.angelegt = fd >= 0;
             if (fd < 0) {
                 const Dateifehler fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::schreibfehler);
                 // Whether a file can be made there is the folder's to say.

@@ -54,6 +54,7 @@ struct Fund {
     bool beim_lesen = false; // nothing was made: the file there could not be taken as it is
     QString datei;           // what the error concerns, as the player should read it
     Dateiort ort;            // where it is, without an error
+    bool angelegt = false;   // made empty by this very lookup
 };
 
 // Finds the file a path names, following links as the kernel does, and creates it empty where

@@ -70,8 +70,15 @@ Speicherergebnis Statistik::einlesen(bool unverstandenes_beiseite)
     if (!datei.ergebnis)
         return fehlgeschlagen(datei.ergebnis, datei.ergebnis.beim_lesen ? Vorgang::lesen : Vorgang::speichern);
     const std::optional<Zaehlerstaende> zaehler = verstanden(datei.inhalt);
-    // A file just made (or left empty by a save killed as it began) gets its zeros, and one
-    // that cannot be understood is kept aside: both under the lock.
+    // A missing file (or one left empty by a save killed as it began) holds no games: that much
+    // is read, whatever becomes of the zeros it gets under the lock.
+    if (datei.inhalt.bytes.empty()) {
+        gelesen_ = {};
+        datei_gelesen_ = true;
+        anzeige_berechnen();
+    }
+    // Such a file gets its zeros, and one that cannot be understood is kept aside: both under
+    // the lock.
     if (datei.inhalt.bytes.empty() || (!zaehler && unverstandenes_beiseite))
         return transaktion();
     if (!zaehler)

@@ -126,11 +126,11 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
     fenster->mnu_Rueckblick->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->rueckblick()->laeuft(); }, 60000));
     alle_sammeln();
-    texte << fenster->rueckblick()->fortschritt->format();
+    texte << fenster->rueckblick()->fortschritt->text();
     andere_schliessen();
     fenster->mnu_Rueckblick->trigger();
     feld(0);
-    texte << fenster->rueckblick()->fortschritt->format();
+    texte << fenster->rueckblick()->fortschritt->text();
     andere_schliessen();
 
     // A connection, and a game that can no longer be won.

@@ -189,7 +189,12 @@ TEST_F(RueckblickFenster, AMoveStopsTheAnalysisAndKeepsWhatItRated_NeuClosesTheW
     QPointer<frm_Rueckblick> neu = oeffnen();
     EXPECT_NE(neu.data(), r);
     EXPECT_EQ(neu->laenge(), 11u);
-    fenster->mnu_neu->trigger();
+    // A new game from the review window itself, as from the main window.
+    neu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(neu));
+    QTest::keyClick(neu->lst_Zuege, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(fenster->partie().verlauf().ereignisse.empty());
+    EXPECT_TRUE(neu->actions().contains(fenster->mnu_exit)) << "and the exit";
     EXPECT_TRUE(threads_wieder(vorher));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(neu.isNull());

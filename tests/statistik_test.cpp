@@ -246,6 +246,26 @@ TEST_F(StatistikTest, ALockThatIsNoRegularFile_FailsAtOnceNamingTheLockFile)
     }
 }
 
+TEST_F(StatistikTest, ALockThatIsNoRegularFile_AtTheFirstStart_LeavesNoFileAndTheCountsStandRead)
+{
+    const std::string sperre = (pfad() + ".lock").toStdString();
+    ASSERT_EQ(mkfifo(sperre.c_str(), 0600), 0);
+    Statistik s(ordner.path());
+    const Speicherergebnis geladen = s.statistik_laden();
+    EXPECT_EQ(geladen.fehler, Dateifehler::keine_normale_datei);
+    EXPECT_EQ(geladen.datei, phrase_sperrdatei(pfad() + ".lock"));
+    // No file is no games: the window shows zeros, not that the file could not be read.
+    EXPECT_TRUE(s.datei_gelesen());
+    EXPECT_EQ(s.gesamte_partien(), 0);
+    EXPECT_FALSE(QFileInfo::exists(pfad())) << "nothing left behind by a save that never began";
+
+    // A win then waits, counted on top of the zeros, and still nothing is made.
+    EXPECT_TRUE(s.gewonnen().vorgemerkt);
+    EXPECT_TRUE(s.datei_gelesen());
+    EXPECT_EQ(s.gewonnene_partien(), 1);
+    EXPECT_FALSE(QFileInfo::exists(pfad()));
+}
+
 using test::FremdeSperre;
 
 // Notes every pause of a wait and, at the try a test names, does what it says.

@@ -44,6 +44,13 @@
     </message>
 </context>
 <context>
+    <name>Chancenverlauf</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>Dateifehler</name>
     <message>
         <source>kein Speicherplatz mehr</source>

@@ -4,6 +4,8 @@
 
 #include "aussehen.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace taku {
@@ -33,7 +35,7 @@ void chancenverlauf_zeichnen(Zeichenflaeche& f, const std::vector<Bewertung>& be
         if (prozent % 50 == 0) {
             // Centred on its line: a line of text is about 14 pixels high.
             f.position_setzen(x1 + 3 * je_pixel, y + 7 * y_je_pixel);
-            f.drucken(QStringLiteral("%1 %").arg(prozent));
+            f.drucken(QCoreApplication::translate("Chancenverlauf", "%1 %").arg(prozent));
         }
     }
 

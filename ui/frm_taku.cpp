@@ -340,6 +340,8 @@ void frm_TAKU::mnu_Rueckblick_Click()
     if (frm_Rueckblick_)
         frm_Rueckblick_->close();
     frm_Rueckblick_ = new frm_Rueckblick(partie_.verlauf(), *this);
+    // A window of the game beside it: a new game and the exit are at hand there too.
+    frm_Rueckblick_->addActions({mnu_neu, mnu_exit});
     frm_Rueckblick_->show();
     frm_Rueckblick_->raise();
     frm_Rueckblick_->activateWindow();
