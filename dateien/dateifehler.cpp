@@ -76,6 +76,10 @@ Fehlerbild fehlerbild(Dateifehler fehler)
         return {QT_TRANSLATE_NOOP("Dateifehler", "Ordner nicht nur des Benutzers"),
                 QT_TRANSLATE_NOOP("Dateifehler", "%1 gehört einem anderen Benutzer oder ist auch für andere beschreibbar; TAKU legt dort nichts ab."),
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Rechte des Ordners prüfen.")};
+    case Dateifehler::zaehler_voll:
+        return {QT_TRANSLATE_NOOP("Dateifehler", "Zähler am Ende"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 kann kein weiteres Spiel zählen: ein Zähler steht an seiner Grenze."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Statistik löschen oder die Datei beiseitelegen.")};
     }
     return {"", "", ""};
 }

@@ -24,6 +24,7 @@ enum class Dateifehler {
     veraendert,
     name_zu_lang,
     fremder_ordner,
+    zaehler_voll, // a count the file keeps cannot grow any more
 };
 
 // "kein Speicherplatz mehr", "keine Berechtigung", ...; empty for keiner.

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <utility>
+
 namespace taku {
 
 namespace {
@@ -130,6 +132,11 @@ Speicherergebnis Statistik::transaktion()
         fehlschlag.aufbewahrt = geschrieben.aufbewahrt;
         return fehlschlag;
     }
+    if (std::exchange(voll_, false)) {
+        // Nothing is added and nothing dropped: the games wait, and the player is told.
+        anzeige_berechnen();
+        return {Dateifehler::zaehler_voll, Vorgang::speichern, phrase_statistikdatei(dateipfad()), vorgemerkt(), geschrieben.aufbewahrt};
+    }
     gelesen_ = angewandt(gelesen_);
     offen_ = {};
     anzeige_berechnen();
@@ -145,6 +152,10 @@ std::optional<std::string> Statistik::umschreiben(const Dateiinhalt& jetzt)
         return std::nullopt;
     gelesen_ = *basis;
     datei_gelesen_ = true;
+    // A count at its bound: the file keeps its bytes, for a clipped count would be wrong.
+    voll_ = !passt(gelesen_);
+    if (voll_)
+        return jetzt.bytes;
     return statistik_schreiben(angewandt(gelesen_));
 }
 
@@ -157,9 +168,19 @@ Zaehlerstaende Statistik::angewandt(const Zaehlerstaende& basis) const
     return z;
 }
 
+bool Statistik::passt(const Zaehlerstaende& basis) const
+{
+    const Zaehlerstaende z = offen_.geloescht ? Zaehlerstaende{} : basis;
+    std::int64_t gewonnen = 0, verloren = 0, summe = 0;
+    return !__builtin_add_overflow(z[0], offen_.gewonnen, &gewonnen) && !__builtin_add_overflow(z[1], offen_.verloren, &verloren)
+           && !__builtin_add_overflow(gewonnen, verloren, &summe);
+}
+
 void Statistik::anzeige_berechnen()
 {
-    angezeigt_ = angewandt(datei_gelesen_ ? gelesen_ : Zaehlerstaende{});
+    // The file's counts as they are where the games noted do not fit on them.
+    const Zaehlerstaende basis = datei_gelesen_ ? gelesen_ : Zaehlerstaende{};
+    angezeigt_ = passt(basis) ? angewandt(basis) : Zaehlerstaende{basis[0], basis[1], gesaettigt_addieren(basis[0], basis[1])};
     if (aenderung_)
         aenderung_();
 }

@@ -84,8 +84,9 @@ public:
     // What the player sees: the file as last read, plus what waits to be written.
     std::int64_t gewonnene_partien() const { return angezeigt_[0]; }
     std::int64_t verlorene_partien() const { return angezeigt_[1]; }
-    // Always won + lost.
+    // Always won + lost, held at the limits of 64 bits; gesamt_dezimal says it exactly.
     std::int64_t gesamte_partien() const { return angezeigt_[2]; }
+    std::string gesamt_dezimal() const { return summe_dezimal(angezeigt_[0], angezeigt_[1]); }
     // False while the file could not be read: then the counts above are only the games waiting.
     bool datei_gelesen() const { return datei_gelesen_; }
     // Something waits to be written.
@@ -103,6 +104,8 @@ private:
     // holds something else.
     std::optional<std::string> umschreiben(const Dateiinhalt& jetzt);
     Zaehlerstaende angewandt(const Zaehlerstaende& basis) const;
+    // The games noted can be added to basis: no count, nor their sum, beyond 64 bits.
+    bool passt(const Zaehlerstaende& basis) const;
     void anzeige_berechnen();
     Speicherergebnis fehlgeschlagen(const Dateiergebnis& ergebnis, Vorgang vorgang);
 
@@ -115,6 +118,7 @@ private:
     Warten* warten_ = &schlafen_;
     std::chrono::milliseconds wartegrenze_{5000};
     bool in_transaktion_ = false;
+    bool voll_ = false; // the last rewrite found a count at its bound and left the file as it was
     std::function<void()> aenderung_;
 };
 

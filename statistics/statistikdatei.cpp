@@ -98,6 +98,21 @@ std::string statistik_schreiben(const Zaehlerstaende& zaehler)
     return text;
 }
 
+std::string summe_dezimal(std::int64_t a, std::int64_t b)
+{
+    __extension__ using Ganz128 = __int128;
+    const Ganz128 summe = static_cast<Ganz128>(a) + b;
+    // Digits of the magnitude, which two 64-bit numbers keep well within 128 bits.
+    __extension__ using Natuerlich128 = unsigned __int128;
+    Natuerlich128 rest = summe < 0 ? static_cast<Natuerlich128>(-summe) : static_cast<Natuerlich128>(summe);
+    std::string ziffern;
+    do {
+        ziffern.insert(ziffern.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+        rest /= 10;
+    } while (rest != 0);
+    return summe < 0 ? "-" + ziffern : ziffern;
+}
+
 std::int64_t gesaettigt_addieren(std::int64_t a, std::int64_t b)
 {
     std::int64_t summe = 0;

@@ -27,4 +27,7 @@ std::string statistik_schreiben(const Zaehlerstaende& zaehler);
 // a + b, held at the limits of 64 bits instead of overflowing.
 std::int64_t gesaettigt_addieren(std::int64_t a, std::int64_t b);
 
+// a + b exactly, in decimal, also where it lies beyond 64 bits.
+std::string summe_dezimal(std::int64_t a, std::int64_t b);
+
 } // namespace taku

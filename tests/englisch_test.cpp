@@ -171,7 +171,7 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
 
     // Every message a file can bring.
     texte << phrase_sperrdatei(QStringLiteral("x")) << phrase_ordner(QStringLiteral("/tmp"));
-    for (int f = 0; f <= static_cast<int>(Dateifehler::name_zu_lang); ++f)
+    for (int f = 0; f <= static_cast<int>(Dateifehler::zaehler_voll); ++f)
         for (const Vorgang v : {Vorgang::speichern, Vorgang::lesen, Vorgang::loeschen}) {
             Speicherergebnis e;
             e.fehler = static_cast<Dateifehler>(f);

@@ -43,7 +43,14 @@ protected:
         QLocale::setDefault(QLocale::c());
         haupt.reset();
     }
-    frm_Statistik* offenes_fenster() { return dynamic_cast<frm_Statistik*>(QApplication::activeModalWidget()); }
+    // The statistics window shown, also beneath a warning.
+    frm_Statistik* offenes_fenster()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = dynamic_cast<frm_Statistik*>(w); s && s->isVisible() && !s->geschlossen())
+                return s;
+        return nullptr;
+    }
     // The file holds one win fewer; "gewonnen" counts it and opens the window.
     frm_Statistik* zeigen(std::int64_t gewonnen, std::int64_t verloren)
     {
@@ -86,7 +93,8 @@ TEST_F(FrmStatistikTest, Labels_ShowCountsBehindABlankAndThePercentageInTheUsers
         {1, 7, {" 1", " 7", " 8", "12.50"}, "12,50"},
         {-2, 5, {"-2", " 5", " 3", "-66.67"}, "-66,67"},
         {max64, 0, {" 9223372036854775807", " 0", " 9223372036854775807", "100.00"}, "100,00"},
-        {max64, max64, {" 9223372036854775807", " 9223372036854775807", " 9223372036854775807", "100.00"}, "100,00"},
+        // Counts at their bound: the sum shown exactly, not clipped.
+        {max64, max64, {" 9223372036854775807", " 9223372036854775807", " 18446744073709551614", "50.00"}, "50,00"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.texte.join('|').toStdString());

@@ -675,16 +675,52 @@ TEST_F(StatistikTest, WithNoFolderGiven_TheFileFollowsTheCurrentFolderEvenWhenIt
     EXPECT_EQ(f.readAll(), "2\r\n0\r\n2\r\n");
 }
 
-TEST_F(StatistikTest, CountingAtTheMaximum_StaysThere)
+TEST_F(StatistikTest, AGameThatACountAtItsBoundCannotTake_IsNeitherClippedNorLostButWaitsAndIsSaid)
 {
     constexpr auto max64 = std::numeric_limits<std::int64_t>::max();
-    schreibe("9223372036854775807\r\n9223372036854775807\r\n0\r\n");
-    Statistik s(ordner.path());
-    s.statistik_laden();
-    s.gewonnen();
-    s.verloren();
-    EXPECT_EQ(gezeigt(s), (std::array<std::int64_t, 3>{max64, max64, max64}));
-    EXPECT_EQ(inhalt(), "9223372036854775807\r\n9223372036854775807\r\n9223372036854775807\r\n");
+    struct Fall {
+        const char* datei;
+        bool gewinn;
+        const char* summe; // won + lost as shown, exactly
+    };
+    const Fall faelle[] = {
+        {"9223372036854775807\r\n5\r\n0\r\n", true, "9223372036854775812"},
+        {"5\r\n9223372036854775807\r\n0\r\n", false, "9223372036854775812"},
+        {"9223372036854775806\r\n1\r\n9223372036854775807\r\n", true, "9223372036854775807"}, // the sum at its bound
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        schreibe(f.datei);
+        Statistik s(ordner.path());
+        ASSERT_TRUE(s.statistik_laden());
+        const Speicherergebnis e = f.gewinn ? s.gewonnen() : s.verloren();
+        EXPECT_EQ(e.fehler, Dateifehler::zaehler_voll);
+        EXPECT_TRUE(e.vorgemerkt) << "the game waits";
+        EXPECT_EQ(e.ursache(), "Die Statistik konnte nicht gespeichert werden. Die Statistikdatei " + pfad() +
+                                   " kann kein weiteres Spiel zählen: ein Zähler steht an seiner Grenze. Bitte die Statistik löschen oder "
+                                   "die Datei beiseitelegen.");
+        EXPECT_EQ(inhalt(), f.datei) << "the file as it was";
+        // What is shown is the file's, the sum exact.
+        const std::optional<Zaehlerstaende> datei = statistik_lesen(f.datei);
+        EXPECT_EQ(s.gewonnene_partien(), (*datei)[0]);
+        EXPECT_EQ(s.verlorene_partien(), (*datei)[1]);
+        EXPECT_EQ(s.gesamt_dezimal(), f.summe);
+        EXPECT_EQ(s.gesamte_partien(), max64);
+
+        // Cleared, everything starts again from nothing, the waiting game with the rest.
+        EXPECT_TRUE(s.statistik_loeschen());
+        EXPECT_EQ(inhalt(), "0\r\n0\r\n0\r\n");
+        EXPECT_FALSE(s.vorgemerkt());
+    }
+}
+
+TEST(SummeTest, SaysTheSumOfTwoCountsExactlyBeyondSixtyFourBits)
+{
+    constexpr auto max64 = std::numeric_limits<std::int64_t>::max(), min64 = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(summe_dezimal(0, 0), "0");
+    EXPECT_EQ(summe_dezimal(-5, 3), "-2");
+    EXPECT_EQ(summe_dezimal(max64, max64), "18446744073709551614");
+    EXPECT_EQ(summe_dezimal(min64, min64), "-18446744073709551616");
 }
 
 } // namespace

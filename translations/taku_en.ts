@@ -228,6 +228,18 @@
         <source>Bitte die Rechte des Ordners prüfen.</source>
         <translation>Please check the folder&apos;s permissions.</translation>
     </message>
+    <message>
+        <source>Zähler am Ende</source>
+        <translation>count at its limit</translation>
+    </message>
+    <message>
+        <source>%1 kann kein weiteres Spiel zählen: ein Zähler steht an seiner Grenze.</source>
+        <translation>%1 cannot count another game: a count is at its limit.</translation>
+    </message>
+    <message>
+        <source>Bitte die Statistik löschen oder die Datei beiseitelegen.</source>
+        <translation>Please clear the statistics or move the file aside.</translation>
+    </message>
 </context>
 <context>
     <name>Einstellungen</name>

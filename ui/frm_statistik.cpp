@@ -24,6 +24,19 @@ void text_setzen(QLabel* l, const QString& text)
         l->setText(text);
 }
 
+// All games shown, exactly also where won + lost lies beyond 64 bits, as far as a float holds it.
+float alle_spiele(const Statistik& s) { return static_cast<float>(static_cast<long double>(s.gewonnene_partien()) + s.verlorene_partien()); }
+
+// The percentage of the counts shown: as designed, and from the exact sum where won + lost lies
+// beyond 64 bits.
+float prozent_der_anzeige(const Statistik& s)
+{
+    std::int64_t summe = 0;
+    if (!__builtin_add_overflow(s.gewonnene_partien(), s.verlorene_partien(), &summe))
+        return prozent_gewonnen(s.gewonnene_partien(), summe);
+    return static_cast<float>(100.0L * static_cast<long double>(s.gewonnene_partien()) / alle_spiele(s));
+}
+
 } // namespace
 
 QString anzahl_text(std::int64_t anzahl)
@@ -138,8 +151,9 @@ void frm_Statistik::zaehler_anzeigen()
     }
     text_setzen(lbl_Anzahl[0], anzahl_text(s.gewonnene_partien()));
     text_setzen(lbl_Anzahl[1], anzahl_text(s.verlorene_partien()));
-    text_setzen(lbl_Anzahl[2], anzahl_text(s.gesamte_partien()));
-    text_setzen(lbl_Anzahl[3], prozent_text(prozent_gewonnen(s.gewonnene_partien(), s.gesamte_partien())));
+    // Exact, also where won + lost lies beyond 64 bits.
+    text_setzen(lbl_Anzahl[2], (s.gesamte_partien() < 0 ? QString() : QStringLiteral(" ")) + QString::fromStdString(s.gesamt_dezimal()));
+    text_setzen(lbl_Anzahl[3], prozent_text(prozent_der_anzeige(s)));
     // The chart in words, for those who cannot see it.
     Bild->setAccessibleDescription(s.gesamte_partien() == 0 ? tr("keine Spiele")
                                                              : tr("gewonnen %1, verloren %2").arg(s.gewonnene_partien()).arg(s.verlorene_partien()));
@@ -164,7 +178,7 @@ void frm_Statistik::Bild_paint()
         f.loeschen();
         return;
     }
-    const float gesamt = static_cast<float>(s.gesamte_partien());
+    const float gesamt = alle_spiele(s);
     f.fuellstil_setzen(Fuellstil::ausgefuellt);
     f.fuellfarbe_setzen(aussehen::statistik::rot);
     f.rechteck(0, 0, 1, static_cast<float>(s.gewonnene_partien()) / gesamt);
