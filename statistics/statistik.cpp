@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace taku {
 
 namespace {
@@ -54,9 +56,18 @@ QString Speicherergebnis::warnung() const
     return teile.join(QLatin1Char(' '));
 }
 
-Statistik::Statistik(QString ordner) : ordner_(std::move(ordner)) {}
+Statistik::Statistik(QString ordner) : ordner_(std::move(ordner)), startordner_(QDir::currentPath()) {}
 
-QString Statistik::dateipfad() const { return ordner_.isEmpty() ? statistik_dateiname : QDir(ordner_).filePath(statistik_dateiname); }
+QString Statistik::dateipfad() const
+{
+    if (!ordner_.isEmpty())
+        return QDir(ordner_).filePath(statistik_dateiname);
+    // A removed folder has no links left: the process stays in it, but nothing can be made there.
+    struct stat hier {};
+    if (::stat(".", &hier) == 0 && hier.st_nlink == 0)
+        return QDir(startordner_).filePath(statistik_dateiname);
+    return statistik_dateiname;
+}
 
 bool Statistik::vorgemerkt() const { return offen_.geloescht || offen_.gewonnen != 0 || offen_.verloren != 0; }
 

@@ -55,7 +55,9 @@ public:
     };
 
     // The file is looked up in ordner at every access; with no folder given, in the process's
-    // current folder, so a folder renamed while TAKU runs still holds its file.
+    // current folder, so a folder renamed while TAKU runs still holds its file. Should that
+    // folder be removed, the path it had at the start is looked up instead: a folder made there
+    // again takes the file.
     explicit Statistik(QString ordner = {});
 
     // Who passes the time while another TAKU holds the lock (a short sleep between tries unless
@@ -110,6 +112,7 @@ private:
     Speicherergebnis fehlgeschlagen(const Dateiergebnis& ergebnis, Vorgang vorgang);
 
     QString ordner_;
+    QString startordner_; // the current folder's path at the start
     Zaehlerstaende gelesen_{};
     bool datei_gelesen_ = false;
     Vormerkung offen_;

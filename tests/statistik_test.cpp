@@ -418,6 +418,34 @@ TEST_F(StatistikTest, AnotherUsersLink_IsNeverFollowedNorAnythingMadeBehindIt)
     }
 }
 
+TEST_F(StatistikTest, TheCurrentFolderRemovedAndMadeAgain_TakesTheWaitingGames)
+{
+    // The process's own folder, given back however the test ends.
+    struct Zurueck {
+        QString ordner = QDir::currentPath();
+        ~Zurueck() { QDir::setCurrent(ordner); }
+    } zurueck;
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("spiel"));
+    ASSERT_TRUE(QDir::setCurrent(ordner.filePath("spiel")));
+    const QString spiel = QDir::currentPath();
+    Statistik s;
+    ASSERT_TRUE(s.statistik_laden());
+    ASSERT_TRUE(QDir(spiel).removeRecursively());
+
+    const Speicherergebnis weg = s.gewonnen();
+    EXPECT_EQ(weg.fehler, Dateifehler::ordner_fehlt);
+    EXPECT_TRUE(weg.ursache().contains("Der Ordner für die Statistikdatei " + spiel + "/TAKU_.dat fehlt.")) << weg.ursache().toStdString();
+    EXPECT_TRUE(s.vorgemerkt());
+
+    // Made again as the warning asks: the next save writes there, the waiting win with it.
+    ASSERT_TRUE(QDir().mkpath(spiel));
+    EXPECT_TRUE(s.verloren());
+    QFile datei(spiel + "/TAKU_.dat");
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "1\r\n1\r\n2\r\n");
+    EXPECT_FALSE(s.vorgemerkt());
+}
+
 TEST_F(StatistikTest, AFolderRemovedDuringTheWait_IsNamedAtOnce)
 {
     ASSERT_TRUE(QDir(ordner.path()).mkdir("spiel"));
