@@ -22,11 +22,11 @@ Fehlerbild fehlerbild(Dateifehler fehler)
     case Dateifehler::keiner: return {"", "", ""};
     case Dateifehler::kein_platz:
         return {QT_TRANSLATE_NOOP("Dateifehler", "kein Speicherplatz mehr"),
-                QT_TRANSLATE_NOOP("Dateifehler", "Für %1 ist kein Speicherplatz mehr frei."),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 liegt auf einem Datenträger ohne freien Speicherplatz."),
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte Platz schaffen.")};
     case Dateifehler::keine_berechtigung:
         return {QT_TRANSLATE_NOOP("Dateifehler", "keine Berechtigung"),
-                QT_TRANSLATE_NOOP("Dateifehler", "Keine Berechtigung für %1."),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 erlaubt TAKU keinen Zugriff."),
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Zugriffsrechte prüfen.")};
     case Dateifehler::verknuepfung_verweigert:
         return {QT_TRANSLATE_NOOP("Dateifehler", "Zugriff über eine Verknüpfung verweigert"),
@@ -98,7 +98,7 @@ QString befund(Dateifehler fehler, const QString& datei)
 }
 
 QString phrase_sperrdatei(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "die Sperrdatei %1").arg(pfad); }
-QString phrase_ordner(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "Ordner %1").arg(pfad); }
+QString phrase_ordner(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "der Ordner %1").arg(pfad); }
 
 Dateifehler aus_errno(int fehler, Dateifehler sonst)
 {

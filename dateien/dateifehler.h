@@ -30,11 +30,12 @@ enum class Dateifehler {
 // "kein Speicherplatz mehr", "keine Berechtigung", ...; empty for keiner.
 QString fehlertext(Dateifehler fehler);
 // One or two sentences naming the file (a phrase such as "die Sperrdatei TAKU_.dat.lock" or
-// "Ordner /home/anna"), what is wrong with it and what the player can do.
+// "der Ordner /home/anna", always the subject of its sentence), what is wrong with it and what
+// the player can do.
 QString befund(Dateifehler fehler, const QString& datei);
 
 // The phrases befund names a lock file and a folder with: "die Sperrdatei /home/anna/TAKU_.dat.lock",
-// "Ordner /home/anna", in the player's language. Each store names its own files.
+// "der Ordner /home/anna", in the player's language. Each store names its own files.
 QString phrase_sperrdatei(const QString& pfad);
 QString phrase_ordner(const QString& pfad);
 

@@ -39,7 +39,7 @@ public:
     QString anzeige() const { return anzeige(name_); }
     // The file itself in a sentence, as its store names it: "die Statistikdatei TAKU_.dat".
     QString datei_phrase() const { return benennen_ ? benennen_(anzeige()) : anzeige(); }
-    // "Ordner /home/anna": the folder, for what only the folder decides (making and renaming files).
+    // "der Ordner /home/anna": the folder, for what only the folder decides (making and renaming files).
     QString ordner_phrase() const;
 
 private:

@@ -28,7 +28,7 @@ public:
     ~Privatordner();
 
     explicit operator bool() const { return fd_ >= 0; }
-    // Why it could not be taken, and what that concerns ("Ordner /home/anna/.local/state").
+    // Why it could not be taken, and what that concerns ("der Ordner /home/anna/.local/state").
     Dateifehler fehler() const { return fehler_; }
     const QString& datei() const { return datei_; }
     const QString& pfad() const { return pfad_; }

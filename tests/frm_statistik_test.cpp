@@ -92,6 +92,8 @@ TEST_F(FrmStatistikTest, Labels_ShowCountsBehindABlankAndThePercentageInTheUsers
         {1, 2, {" 1", " 2", " 3", "33.33"}, "33,33"},
         {1, 7, {" 1", " 7", " 8", "12.50"}, "12,50"},
         {-2, 5, {"-2", " 5", " 3", "-66.67"}, "-66,67"},
+        // Negative counts, as a file may bring them: shown as they are, by the same formula.
+        {-3, -2, {"-3", "-2", "-5", "60.00"}, "60,00"},
         {max64, 0, {" 9223372036854775807", " 0", " 9223372036854775807", "100.00"}, "100,00"},
         // Counts at their bound: the sum shown exactly, not clipped.
         {max64, max64, {" 9223372036854775807", " 9223372036854775807", " 18446744073709551614", "50.00"}, "50,00"},

@@ -352,7 +352,7 @@ TEST_F(SpielstandTest, AFolderWhereNoLockCanBeMade_IsNamed_AndAnotherUsersLinkIs
         Partie partie;
         QStringList hinweise;
         speicher.fortsetzen(partie, hinweise);
-        const bool genannt = hinweise.size() == 1 && hinweise[0].contains("Keine Berechtigung für Ordner " + fest + "/taku") &&
+        const bool genannt = hinweise.size() == 1 && hinweise[0].contains("Der Ordner " + fest + "/taku erlaubt TAKU keinen Zugriff.") &&
                              hinweise[0].contains("nicht aufbewahrt");
         ::_exit(genannt ? 0 : 1);
     }

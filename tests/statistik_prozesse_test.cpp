@@ -203,7 +203,7 @@ TEST_F(StatistikProzesseTest, FoldersThatCanOnlyBeSearched_StillLoadAndSave)
         if (f.erwartet[1] == "ok")
             EXPECT_EQ(zeilen[1], "ok");
         else
-            EXPECT_TRUE(zeilen[1].contains("Keine Berechtigung für Ordner " + sein + ".")) << zeilen[1].toStdString();
+            EXPECT_TRUE(zeilen[1].contains("Der Ordner " + sein + " erlaubt TAKU keinen Zugriff.")) << zeilen[1].toStdString();
         ASSERT_EQ(chmod(name.constData(), 0700), 0);
         QFile datei(sein + "/TAKU_.dat");
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
@@ -223,8 +223,8 @@ TEST_F(StatistikProzesseTest, AFileThatCannotBeRead_IsNeverWrittenAndTheGamesWai
         QString befund; // %1: the file
     };
     const Fall faelle[] = {
-        {"write-only for an ordinary user", {"--als-niemand"}, {}, 0222, "Keine Berechtigung für die Statistikdatei %1. Bitte die Zugriffsrechte prüfen."},
-        {"no rights at all", {"--als-niemand"}, {}, 0000, "Keine Berechtigung für die Statistikdatei %1. Bitte die Zugriffsrechte prüfen."},
+        {"write-only for an ordinary user", {"--als-niemand"}, {}, 0222, "Die Statistikdatei %1 erlaubt TAKU keinen Zugriff. Bitte die Zugriffsrechte prüfen."},
+        {"no rights at all", {"--als-niemand"}, {}, 0000, "Die Statistikdatei %1 erlaubt TAKU keinen Zugriff. Bitte die Zugriffsrechte prüfen."},
         {"a read error after the open",
          {},
          {"LD_PRELOAD=" TAKU_LESEFEHLER_SHIM, "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"},

@@ -57,20 +57,12 @@
         <translation>no space left</translation>
     </message>
     <message>
-        <source>Für %1 ist kein Speicherplatz mehr frei.</source>
-        <translation>There is no space left for %1.</translation>
-    </message>
-    <message>
         <source>Bitte Platz schaffen.</source>
         <translation>Please free some space.</translation>
     </message>
     <message>
         <source>keine Berechtigung</source>
         <translation>no permission</translation>
-    </message>
-    <message>
-        <source>Keine Berechtigung für %1.</source>
-        <translation>No permission for %1.</translation>
     </message>
     <message>
         <source>Bitte die Zugriffsrechte prüfen.</source>
@@ -213,10 +205,6 @@
         <translation>the lock file %1</translation>
     </message>
     <message>
-        <source>Ordner %1</source>
-        <translation>the folder %1</translation>
-    </message>
-    <message>
         <source>Ordner nicht nur des Benutzers</source>
         <translation>folder not the user&apos;s alone</translation>
     </message>
@@ -239,6 +227,18 @@
     <message>
         <source>Bitte die Statistik löschen oder die Datei beiseitelegen.</source>
         <translation>Please clear the statistics or move the file aside.</translation>
+    </message>
+    <message>
+        <source>%1 liegt auf einem Datenträger ohne freien Speicherplatz.</source>
+        <translation>%1 is on a disk with no free space left.</translation>
+    </message>
+    <message>
+        <source>%1 erlaubt TAKU keinen Zugriff.</source>
+        <translation>%1 denies TAKU access.</translation>
+    </message>
+    <message>
+        <source>der Ordner %1</source>
+        <translation>the folder %1</translation>
     </message>
 </context>
 <context>
@@ -691,11 +691,6 @@
     <message>
         <source>&amp;Regeln</source>
         <translation>&amp;Rules</translation>
-    </message>
-    <message>
-        <source>Alt+W</source>
-        <comment>the key for Würfeln</comment>
-        <translation>Alt+D</translation>
     </message>
     <message>
         <source>&amp;Optionen</source>

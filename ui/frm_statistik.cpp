@@ -46,7 +46,9 @@ QString anzahl_text(std::int64_t anzahl)
 
 float prozent_gewonnen(std::int64_t gewonnen, std::int64_t gesamt)
 {
-    if (gesamt <= 0)
+    // Counts a file brings are shown as they are, negative ones too: the same formula then, and
+    // 0 only where there is nothing to divide by.
+    if (gesamt == 0)
         return 0.0f;
     const double produkt = 100.0 * static_cast<double>(static_cast<float>(gewonnen));
     return static_cast<float>(produkt / static_cast<double>(static_cast<float>(gesamt)));

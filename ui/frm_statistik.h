@@ -18,7 +18,7 @@ namespace taku {
 
 // " 12" for 12, "-5" for -5: a blank stands where a plus sign would.
 QString anzahl_text(std::int64_t anzahl);
-// The percentage won, p = 100 * won / total in single precision, or 0 without games.
+// The percentage won, p = 100 * won / total in single precision, or 0 where the total is 0.
 float prozent_gewonnen(std::int64_t gewonnen, std::int64_t gesamt);
 // Like the pattern "###.00": no leading zero, the locale's decimal separator, two decimals,
 // an exact tie rounded away from zero. 66.666 gives "66.67", 0 gives ".00".

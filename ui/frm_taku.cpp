@@ -132,8 +132,9 @@ void frm_TAKU::menue_anlegen()
     // Help, by the desktop's convention; on the menu bar itself a shortcut is not shown.
     mnu_Regeln->setShortcut(QKeySequence(Qt::Key_F1));
     // The dice from anywhere in the window, so that keyboard play needs no trip through the
-    // tab order; the button's text stays as it is.
-    auto* wuerfeln_taste = new QShortcut(QKeySequence::fromString(tr("Alt+W", "the key for Würfeln"), QKeySequence::PortableText), this);
+    // tab order; the button's text stays as it is. One key in every language, so that what the
+    // manual and the README say holds for every player.
+    auto* wuerfeln_taste = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
     connect(wuerfeln_taste, &QShortcut::activated, cmd_wuerfeln, &QPushButton::animateClick);
     QMenu* optionen = menuBar()->addMenu(tr("&Optionen"));
     eigenes_aussehen(optionen, font());
