@@ -4,15 +4,27 @@
 # The game on a real X server for a user whose process limit leaves it three or four threads
 # in all: it shows its window, plays a move and ends on SIGTERM within a second; where even
 # painting cannot get the thread Qt wants (three threads at scale 2), it still ends within the
-# second, saying so. Run as root: the user is one no other test uses, and root is not held to
-# the limit. Usage: prozessgrenze_test.sh path/to/partie_kind
+# second, saying so. Run as root: the user is one that runs nothing else, and root is not held
+# to the limit. Usage: prozessgrenze_test.sh path/to/partie_kind
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/xvfb_hilfen.sh"
 KIND="$(realpath "$1")"
-NUTZER=65533
 if [[ "$(id -u)" != 0 ]]; then
     echo "SKIPPED: only root can run the game as another user" >&2
+    exit 77
+fi
+# The limit counts every process of the user: one that runs nothing else, not even another
+# test's child.
+NUTZER=
+for nummer in $(seq 65533 -1 65500); do
+    if ! getent passwd "$nummer" >/dev/null && ! pgrep -u "$nummer" >/dev/null; then
+        NUTZER=$nummer
+        break
+    fi
+done
+if [[ -z "$NUTZER" ]]; then
+    echo "SKIPPED: no unused user id found" >&2
     exit 77
 fi
 ARBEIT="$(mktemp -d)"
