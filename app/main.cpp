@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     taku::sprache_einrichten(app);
+    taku::signale_einrichten();
     // Made first, so it outlives the window and finishes the last write.
     taku::Partiespeicher speicher(taku::spielstand_ordner());
     taku::Einstellungen einstellungen(taku::einstellungsdatei());

@@ -78,7 +78,7 @@ Fehlerbild fehlerbild(Dateifehler fehler)
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Rechte des Ordners prüfen.")};
     case Dateifehler::zaehler_voll:
         return {QT_TRANSLATE_NOOP("Dateifehler", "Zähler am Ende"),
-                QT_TRANSLATE_NOOP("Dateifehler", "%1 kann kein weiteres Spiel zählen: ein Zähler steht an seiner Grenze."),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 kann kein weiteres Spiel zählen: die Zahl der Spiele ist an ihrer Grenze."),
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Statistik löschen oder die Datei beiseitelegen.")};
     }
     return {"", "", ""};

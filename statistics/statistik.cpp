@@ -58,6 +58,13 @@ QString Speicherergebnis::warnung() const
 
 Statistik::Statistik(QString ordner) : ordner_(std::move(ordner)), startordner_(QDir::currentPath()) {}
 
+void Statistik::ordner_wiederfinden()
+{
+    struct stat hier {};
+    if (ordner_.isEmpty() && ::stat(".", &hier) == 0 && hier.st_nlink == 0)
+        QDir::setCurrent(startordner_); // where nothing is there yet, the path is named below
+}
+
 QString Statistik::dateipfad() const
 {
     if (!ordner_.isEmpty())
@@ -77,6 +84,7 @@ Speicherergebnis Statistik::statistik_speichern() { return vorgemerkt() ? transa
 
 Speicherergebnis Statistik::einlesen(bool unverstandenes_beiseite)
 {
+    ordner_wiederfinden();
     if (vorgemerkt())
         return transaktion();
     const Dateistand datei = datei_einlesen(dateipfad(), phrase_statistikdatei);
@@ -135,6 +143,7 @@ Speicherergebnis Statistik::transaktion()
     if (in_transaktion_)
         return fehlgeschlagen({Dateifehler::gesperrt, false, phrase_statistikdatei(dateipfad()), {}}, Vorgang::speichern);
     in_transaktion_ = true;
+    ordner_wiederfinden();
     const Dateiergebnis geschrieben =
         datei_aendern(dateipfad(), phrase_statistikdatei, wartegrenze_, *warten_, [this](const Dateiinhalt& jetzt) { return umschreiben(jetzt); });
     in_transaktion_ = false;

@@ -57,7 +57,7 @@ public:
     // The file is looked up in ordner at every access; with no folder given, in the process's
     // current folder, so a folder renamed while TAKU runs still holds its file. Should that
     // folder be removed, the path it had at the start is looked up instead: a folder made there
-    // again takes the file.
+    // again takes the file, and is followed as the first was.
     explicit Statistik(QString ordner = {});
 
     // Who passes the time while another TAKU holds the lock (a short sleep between tries unless
@@ -101,6 +101,9 @@ private:
     // Reads the file; what cannot be understood is kept aside only where asked (a start, a new
     // game), never at the exit.
     Speicherergebnis einlesen(bool unverstandenes_beiseite);
+    // The current folder removed, and one made again at its path: the process moves into that
+    // one, and follows it from then on as it followed the first.
+    void ordner_wiederfinden();
     Speicherergebnis transaktion();
     // The counts in the file now, and what it is to hold with the games noted; nothing where it
     // holds something else.

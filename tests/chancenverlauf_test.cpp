@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace taku {
 namespace {
 
@@ -41,6 +43,31 @@ TEST(ChancenverlaufTest, DrawsPlacementsAsRedDiscsAndDiceMovesAsGreenSquares)
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width() / 3; ++x)
             ASSERT_EQ(halb.pixel(x, y), bild.pixel(x, y)) << "the first points stay where they were";
+}
+
+TEST(ChancenverlaufTest, APointIsTheSameSizeInAGameOfOneMoveAsInALongOne)
+{
+    // The disc's width in logical pixels, along the row through its middle.
+    const auto breite = [](const std::vector<Bewertung>& bewertungen, std::size_t laenge) {
+        Malflaeche flaeche(tabelle::verlauf_hintergrund);
+        flaeche.resize(tabelle::verlauf.size());
+        flaeche.paint_handler_setzen([&] { chancenverlauf_zeichnen(flaeche.flaeche(), bewertungen, laenge); });
+        const QImage bild = flaeche.grab().toImage();
+        int rot = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            int zeile = 0;
+            for (int x = 0; x < bild.width(); ++x)
+                zeile += QColor(bild.pixel(x, y)) == tabelle::zug_farbe;
+            rot = std::max(rot, zeile);
+        }
+        return rot / bild.devicePixelRatio();
+    };
+    const std::vector<Bewertung> einer = {Zugbewertung{1, 40, 0.5, 40, 0.5}};
+    for (const std::size_t laenge : {std::size_t{1}, std::size_t{2}, std::size_t{60}}) {
+        SCOPED_TRACE(laenge);
+        EXPECT_LE(breite(einer, laenge), 2 * tabelle::punkt_radius + 1);
+        EXPECT_GE(breite(einer, laenge), tabelle::punkt_radius);
+    }
 }
 
 TEST(ChancenverlaufTest, CrossesOutAPlacementThatGaveTenPointsOrMoreAwayAndNoOther)

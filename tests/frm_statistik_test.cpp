@@ -104,8 +104,12 @@ TEST_F(FrmStatistikTest, Labels_ShowCountsBehindABlankAndThePercentageInTheUsers
         frm_Statistik* s = zeigen(f.gewonnen, f.verloren);
         ASSERT_NE(s, nullptr);
         QStringList gezeigt;
-        for (QLabel* l : s->lbl_Anzahl)
+        for (QLabel* l : s->lbl_Anzahl) {
             gezeigt << l->text();
+            // The whole number shows, beside the chart.
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+            EXPECT_LT(l->geometry().right(), s->Bild->geometry().left());
+        }
         EXPECT_EQ(gezeigt, f.texte);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         s->zaehler_anzeigen();

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The TAKU developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a real X server for a user whose process limit leaves it three or four threads
-# in all: it shows its window, plays a move and ends on SIGTERM within a second; where even
+# in all: it shows its window, plays a move, opens the review (or says why it cannot) and ends
+# on SIGTERM within a second; where even
 # painting cannot get the thread Qt wants (three threads at scale 2), it still ends within the
 # second, saying so. Run as root: the user is one that runs nothing else, and root is not held
 # to the limit. Usage: prozessgrenze_test.sh path/to/partie_kind
@@ -57,7 +58,7 @@ lauf() {
             XDG_STATE_HOME="$ARBEIT/lauf/zustand" XDG_CONFIG_HOME="$ARBEIT/lauf/einstellungen" XDG_CACHE_HOME="$ARBEIT/lauf/cache" \
             XDG_RUNTIME_DIR="$ARBEIT/lauf/laufzeit" \
             setpriv --reuid="$NUTZER" --regid="$NUTZER" --clear-groups prlimit --nproc="$nproc" \
-            "$KIND" "$ARBEIT/lauf/statistik" zeigen setzen bild "$ARBEIT/lauf/statistik/bild.png"
+            "$KIND" "$ARBEIT/lauf/statistik" zeigen setzen rueckblick bild "$ARBEIT/lauf/statistik/bild.png"
     ) >"$ARBEIT/lauf/out" 2>"$ARBEIT/lauf/err" &
     kind=$!
     BEREIT=0
@@ -92,11 +93,15 @@ for fall in "3 1" "4 1" "4 2"; do
     echo "nproc $nproc, scale $skala: painted, played, ended $DAUER ms after SIGTERM"
 done
 
-# Three threads at scale 2: Qt's own button painting waits for a thread that cannot start. The
-# process ends all the same, within the second, and says why.
-lauf 3 2
-((DAUER < 1000)) || fehler "nproc 3, scale 2: ended $DAUER ms after SIGTERM"
-if ((!BEREIT)); then
-    grep -q "Das Fenster antwortete nicht" "$ARBEIT/lauf/err" || fehler "nproc 3, scale 2: no line on standard error"
-fi
-echo "nproc 3, scale 2: painted $BEREIT, ended $DAUER ms after SIGTERM with status $STATUS"
+# Three threads at scale 2: Qt's own button painting waits for a thread that cannot start; two:
+# making the window waits for the accessibility bus's. The process ends all the same, within the
+# second, and says why.
+for fall in "3 2" "2 1"; do
+    read -r nproc skala <<<"$fall"
+    lauf "$nproc" "$skala"
+    ((DAUER < 1000)) || fehler "nproc $nproc, scale $skala: ended $DAUER ms after SIGTERM"
+    if ((!BEREIT)); then
+        grep -q "Das Fenster antwortete nicht" "$ARBEIT/lauf/err" || fehler "nproc $nproc, scale $skala: no line on standard error"
+    fi
+    echo "nproc $nproc, scale $skala: painted $BEREIT, ended $DAUER ms after SIGTERM with status $STATUS"
+done

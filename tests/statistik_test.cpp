@@ -440,10 +440,17 @@ TEST_F(StatistikTest, TheCurrentFolderRemovedAndMadeAgain_TakesTheWaitingGames)
     // Made again as the warning asks: the next save writes there, the waiting win with it.
     ASSERT_TRUE(QDir().mkpath(spiel));
     EXPECT_TRUE(s.verloren());
-    QFile datei(spiel + "/TAKU_.dat");
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_EQ(datei.readAll(), "1\r\n1\r\n2\r\n");
+    const auto inhalt_in = [](const QString& ordner) {
+        QFile datei(ordner + "/TAKU_.dat");
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<missing>");
+    };
+    EXPECT_EQ(inhalt_in(spiel), "1\r\n1\r\n2\r\n");
     EXPECT_FALSE(s.vorgemerkt());
+
+    // That folder renamed: it is followed, as the first would have been.
+    ASSERT_TRUE(QDir().rename(spiel, spiel + "2"));
+    EXPECT_TRUE(s.gewonnen());
+    EXPECT_EQ(inhalt_in(spiel + "2"), "2\r\n1\r\n3\r\n");
 }
 
 TEST_F(StatistikTest, AFolderRemovedDuringTheWait_IsNamedAtOnce)
@@ -725,7 +732,7 @@ TEST_F(StatistikTest, AGameThatACountAtItsBoundCannotTake_IsNeitherClippedNorLos
         EXPECT_EQ(e.fehler, Dateifehler::zaehler_voll);
         EXPECT_TRUE(e.vorgemerkt) << "the game waits";
         EXPECT_EQ(e.ursache(), "Die Statistik konnte nicht gespeichert werden. Die Statistikdatei " + pfad() +
-                                   " kann kein weiteres Spiel zählen: ein Zähler steht an seiner Grenze. Bitte die Statistik löschen oder "
+                                   " kann kein weiteres Spiel zählen: die Zahl der Spiele ist an ihrer Grenze. Bitte die Statistik löschen oder "
                                    "die Datei beiseitelegen.");
         EXPECT_EQ(inhalt(), f.datei) << "the file as it was";
         // What is shown is the file's, the sum exact.

@@ -221,10 +221,6 @@
         <translation>count at its limit</translation>
     </message>
     <message>
-        <source>%1 kann kein weiteres Spiel zählen: ein Zähler steht an seiner Grenze.</source>
-        <translation>%1 cannot count another game: a count is at its limit.</translation>
-    </message>
-    <message>
         <source>Bitte die Statistik löschen oder die Datei beiseitelegen.</source>
         <translation>Please clear the statistics or move the file aside.</translation>
     </message>
@@ -239,6 +235,10 @@
     <message>
         <source>der Ordner %1</source>
         <translation>the folder %1</translation>
+    </message>
+    <message>
+        <source>%1 kann kein weiteres Spiel zählen: die Zahl der Spiele ist an ihrer Grenze.</source>
+        <translation>%1 cannot count another game: the number of games is at its limit.</translation>
     </message>
 </context>
 <context>

@@ -21,10 +21,11 @@ void chancenverlauf_zeichnen(Zeichenflaeche& f, const std::vector<Bewertung>& be
 {
     namespace tabelle = aussehen::rueckblick;
     f.loeschen();
-    // The points 1 to laenge between the labels' column and the right margin.
-    const double anzahl = static_cast<double>(std::max<std::size_t>(laenge, 1));
+    // The points 1 to laenge between the labels' column and the right margin; one point or none
+    // stands at the left of a span of two.
+    const double anzahl = static_cast<double>(std::max<std::size_t>(laenge, 2));
     const double breite = static_cast<double>(tabelle::verlauf.width());
-    const double je_pixel = anzahl / (breite - tabelle::verlauf_links - tabelle::verlauf_rechts);
+    const double je_pixel = (anzahl - 1) / (breite - tabelle::verlauf_links - tabelle::verlauf_rechts);
     const double x1 = 1 - tabelle::verlauf_links * je_pixel, x2 = anzahl + tabelle::verlauf_rechts * je_pixel;
     f.skala(x1, tabelle::chance_oben, x2, tabelle::chance_unten);
     const double y_je_pixel = (tabelle::chance_oben - tabelle::chance_unten) / tabelle::verlauf.height();

@@ -7,6 +7,7 @@
 #include "zugang.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QScreen>
 
@@ -22,6 +23,28 @@ void text_setzen(QLabel* l, const QString& text)
 {
     if (l->text() != text)
         l->setText(text);
+}
+
+// A count longer than its place (a file may hold numbers of twenty digits) is never cut off: its
+// label reaches on towards the chart, and where that is not enough its font shrinks until the
+// whole number shows. A count that fits keeps the designed place and font.
+void einpassen(QLabel* l, const QRect& ort, const QFont& schrift)
+{
+    const int rand = aussehen::statistik::bild.left() - 4;
+    QFont passend = schrift;
+    QRect platz = ort;
+    int noetig = QFontMetrics(passend).horizontalAdvance(l->text());
+    if (noetig > ort.width()) {
+        platz.setRight(std::min(rand, ort.left() + noetig));
+        while (noetig > platz.width() && passend.pointSizeF() > 4) {
+            passend.setPointSizeF(passend.pointSizeF() - 0.5);
+            noetig = QFontMetrics(passend).horizontalAdvance(l->text());
+        }
+    }
+    if (l->geometry() != platz)
+        l->setGeometry(platz);
+    if (l->font() != passend)
+        l->setFont(passend);
 }
 
 // All games shown, exactly also where won + lost lies beyond 64 bits, as far as a float holds it.
@@ -144,10 +167,13 @@ void frm_Statistik::closeEvent(QCloseEvent* ereignis)
 void frm_Statistik::zaehler_anzeigen()
 {
     const Statistik& s = statistik_;
+    const QFont schrift = aussehen::ms_sans_serif(aussehen::statistik::schrift_punkt, false);
     // Without the file the games of this run are no statistics: the window says so instead.
     if (!s.datei_gelesen()) {
-        for (QLabel* l : lbl_Anzahl)
-            text_setzen(l, QStringLiteral(" ?"));
+        for (std::size_t i = 0; i < lbl_Anzahl.size(); ++i) {
+            text_setzen(lbl_Anzahl[i], QStringLiteral(" ?"));
+            einpassen(lbl_Anzahl[i], aussehen::statistik::anzahl(i), schrift);
+        }
         Bild->setAccessibleDescription(tr("Statistikdatei nicht lesbar"));
         return;
     }
@@ -156,6 +182,8 @@ void frm_Statistik::zaehler_anzeigen()
     // Exact, also where won + lost lies beyond 64 bits.
     text_setzen(lbl_Anzahl[2], (s.gesamte_partien() < 0 ? QString() : QStringLiteral(" ")) + QString::fromStdString(s.gesamt_dezimal()));
     text_setzen(lbl_Anzahl[3], prozent_text(prozent_der_anzeige(s)));
+    for (std::size_t i = 0; i < lbl_Anzahl.size(); ++i)
+        einpassen(lbl_Anzahl[i], aussehen::statistik::anzahl(i), schrift);
     // The chart in words, for those who cannot see it.
     Bild->setAccessibleDescription(s.gesamte_partien() == 0 ? tr("keine Spiele")
                                                              : tr("gewonnen %1, verloren %2").arg(s.gewonnene_partien()).arg(s.verlorene_partien()));

@@ -11,6 +11,7 @@
 #include "infoseite.h"
 #include "partiespeicher.h"
 #include "pfeiltasten.h"
+#include "plattform.h"
 #include "signale.h"
 #include "steuerelemente.h"
 #include "tippsuche.h"
@@ -24,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -340,6 +342,12 @@ void frm_TAKU::mnu_Rueckblick_Click()
     }
     if (frm_Rueckblick_)
         frm_Rueckblick_->close();
+    // Its analysis needs threads, and its controls one for Qt's painting: where none can be had,
+    // a notice says so instead of a window that would never paint.
+    if (malthread_fehlt()) {
+        warnung_zeigen(QCoreApplication::translate("taku::frm_Rueckblick", "Kein Thread frei: der Rückblick hat nicht begonnen."), false);
+        return;
+    }
     frm_Rueckblick_ = new frm_Rueckblick(partie_.verlauf(), *this);
     // A window of the game beside it: a new game and the exit are at hand there too.
     frm_Rueckblick_->addActions({mnu_neu, mnu_exit});

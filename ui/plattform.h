@@ -25,6 +25,14 @@ inline void offscreen_wenn_nicht_gesetzt()
 // surface keeps its own drawings below the size that is split at all, for where even that thread
 // could not start. Called once the main window is made: the accessibility bus's thread, which
 // Qt starts then and waits for just as blindly, comes first.
+// The pool could not get its thread: Qt's own controls may then wait for ever where they paint
+// much at once, so a window full of them is better not opened.
+inline bool& malthread_fehlt()
+{
+    static bool fehlt = false;
+    return fehlt;
+}
+
 inline void malen_mit_hoechstens_einem_thread()
 {
     QThreadPool* pool = QThreadPool::globalInstance();
@@ -35,6 +43,7 @@ inline void malen_mit_hoechstens_einem_thread()
     try {
         std::thread([] {}).join();
     } catch (const std::system_error&) {
+        malthread_fehlt() = true;
         return;
     }
     pool->start([] {});

@@ -4,6 +4,7 @@
 
 #include "frm_taku.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QString>
 
@@ -80,19 +81,15 @@ void notausgang_text_setzen(const QString& zeile)
     gezeigte_zeile.store(frei);
 }
 
-void beenden_bei_signal(frm_TAKU& fenster)
+void signale_einrichten()
 {
+    if (signal_paar[0] >= 0)
+        return;
+    // Until the window says what waits to be saved, nothing does.
+    notausgang_text_setzen(QCoreApplication::translate("taku::frm_TAKU", "Das Fenster antwortete nicht; TAKU endet ohne es."));
     // Never blocking: a flood of signals must not stop the handler, nor an empty socket the loop.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signal_paar) != 0)
         return;
-    auto* melder = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, &fenster);
-    QObject::connect(melder, &QSocketNotifier::activated, &fenster, [&fenster, melder] {
-        char puffer[64];
-        while (::read(signal_paar[1], puffer, sizeof puffer) > 0) {
-        }
-        melder->setEnabled(false);
-        fenster.sitzung_beenden();
-    });
     // The deadline's clock is made now: a handler may only set it going.
     struct sigaction ablauf {};
     ablauf.sa_handler = frist_abgelaufen;
@@ -108,6 +105,21 @@ void beenden_bei_signal(frm_TAKU& fenster)
     aktion.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &aktion, nullptr);
+}
+
+void beenden_bei_signal(frm_TAKU& fenster)
+{
+    signale_einrichten();
+    if (signal_paar[1] < 0)
+        return;
+    auto* melder = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, &fenster);
+    QObject::connect(melder, &QSocketNotifier::activated, &fenster, [&fenster, melder] {
+        char puffer[64];
+        while (::read(signal_paar[1], puffer, sizeof puffer) > 0) {
+        }
+        melder->setEnabled(false);
+        fenster.sitzung_beenden();
+    });
 }
 
 } // namespace taku

@@ -17,6 +17,10 @@ class frm_TAKU;
 // How long the window's thread has, from the first signal, before the process ends without it.
 inline constexpr std::chrono::milliseconds notausgang_frist{800};
 
+// The handlers and the deadline, before anything that might hang (making the window waits on
+// threads of Qt's own); a signal that comes before the window is there is kept for it.
+void signale_einrichten();
+// The window takes the signals from now on, and any that came before.
 void beenden_bei_signal(frm_TAKU& fenster);
 
 // The line left on standard error when the process ends without its window's thread; set anew

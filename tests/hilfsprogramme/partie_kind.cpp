@@ -7,7 +7,7 @@
 // Commands: "zeigen" waits until the window is on the screen and has painted; "runden K" K placements on the first free field, each followed by a dice move;
 // "setzen" one such placement; "bild PFAD" the window without its message line, as PNG;
 // "meldung" prints the message line; "beenden" the exit command; "schliessen" closes the
-// window as the window system does; "gewonnen" reports a won game. Prints "bereit" once the
+// window as the window system does; "gewonnen" reports a won game; "rueckblick" opens the review. Prints "bereit" once the
 // commands are done; with "haengen" last, the window's thread then never comes back.
 #include "partiespeicher.h"
 #include "plattform.h"
@@ -61,6 +61,10 @@ void ausfuehren(taku::test::PruefTAKU& fenster, const QStringList& befehle)
             fenster.close();
         else if (befehl == "gewonnen")
             fenster.cmd_gewonnen->click();
+        else if (befehl == "rueckblick") {
+            fenster.mnu_Rueckblick->trigger();
+            QCoreApplication::processEvents();
+        }
     }
     std::cout << "bereit" << std::endl;
     // As stuck as a thread can be: no event is seen again, signals come and go.
@@ -75,6 +79,7 @@ int main(int argc, char* argv[])
 {
     taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
+    taku::signale_einrichten();
     const QStringList argumente = app.arguments();
     taku::Partiespeicher speicher(taku::spielstand_ordner());
     taku::test::PruefTAKU fenster(argumente.value(1), nullptr, &speicher);
