@@ -5,6 +5,7 @@
 #include "fremde_sperre.h"
 #include "hauptfenster.h"
 #include "qstring_ausgabe.h"
+#include "warteanzeige.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -117,6 +118,43 @@ TEST_F(FrmTakuTest, WaitingForAnotherTaku_KeepsTheWindowAliveAndANoticeLetsThePl
             w->close();
     fenster->cmd_verloren_Click();
     EXPECT_EQ(datei(), "1\r\n1\r\n2\r\n");
+}
+
+TEST_F(FrmTakuTest, TheWaitNotice_IsMadeHiddenAtHalfItsTimeSoThatItOnlyNeedsShowingAndAShortWaitMakesNothing)
+{
+    const auto hinweise = [] {
+        std::vector<QMessageBox*> boxen;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->text() == "Wartet auf ein anderes TAKU …")
+                boxen.push_back(box);
+        return boxen;
+    };
+    using std::chrono::milliseconds;
+    Warteanzeige warten(*fenster);
+    // A short wait: nothing is made.
+    ASSERT_TRUE(warten.weiter(milliseconds(5)));
+    ASSERT_TRUE(warten.weiter(Warteanzeige::vorbereiten_ab - milliseconds(1)));
+    EXPECT_TRUE(hinweise().empty());
+    warten.vorbei();
+
+    // Halfway, it is made, laid out and its window created, but not shown; at its time, shown.
+    ASSERT_TRUE(warten.weiter(Warteanzeige::vorbereiten_ab));
+    ASSERT_EQ(hinweise().size(), 1u);
+    QMessageBox* box = hinweise().front();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(box->testAttribute(Qt::WA_WState_Created));
+    ASSERT_TRUE(warten.weiter(Warteanzeige::hinweis_ab));
+    EXPECT_TRUE(box->isVisible());
+    warten.vorbei();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(hinweise().empty());
+
+    // Made but the wait over before its time: it goes unseen.
+    ASSERT_TRUE(warten.weiter(Warteanzeige::vorbereiten_ab));
+    ASSERT_EQ(hinweise().size(), 1u);
+    warten.vorbei();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(hinweise().empty());
 }
 
 // At the first pause of the wait, or once it has run a while: the wait ends at once, and the

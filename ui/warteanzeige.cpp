@@ -18,31 +18,47 @@ bool Warteanzeige::weiter(std::chrono::milliseconds gewartet)
     // games stay noted and go with the next save.
     if (aufgegeben_ || abgebrochen_ || schleife_)
         return false;
-    if (gewartet >= hinweis_ab && !hinweis_) {
-        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("TAKU"), QCoreApplication::translate("Warteanzeige", "Wartet auf ein anderes TAKU …"),
-                                    QMessageBox::NoButton, oberstes_fenster(fenster_));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->addButton(QCoreApplication::translate("Warteanzeige", "Nicht mehr warten"), QMessageBox::RejectRole);
-        // Its button, Escape or its close button: the report waits for the next save.
-        QObject::connect(box, &QMessageBox::finished, box, [this] { abgebrochen_ = true; });
-        box->setWindowModality(Qt::ApplicationModal);
-        box->show();
-        hinweis_ = box;
+    if (gewartet >= vorbereiten_ab && !hinweis_)
+        hinweis_vorbereiten();
+    if (gewartet >= hinweis_ab && hinweis_ && !hinweis_->isVisible()) {
+        hinweis_->show();
+        gezeigt_ = true;
     }
     QEventLoop schleife;
     QTimer::singleShot(5, &schleife, &QEventLoop::quit);
     schleife_ = &schleife;
-    schleife.exec(hinweis_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    schleife.exec(gezeigt_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     schleife_ = nullptr;
     return !abgebrochen_ && !aufgegeben_;
+}
+
+void Warteanzeige::hinweis_vorbereiten()
+{
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("TAKU"), QCoreApplication::translate("Warteanzeige", "Wartet auf ein anderes TAKU …"),
+                                QMessageBox::NoButton, oberstes_fenster(fenster_));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->addButton(QCoreApplication::translate("Warteanzeige", "Nicht mehr warten"), QMessageBox::RejectRole);
+    // Its button, Escape or its close button: the report waits for the next save.
+    QObject::connect(box, &QMessageBox::finished, box, [this] { abgebrochen_ = true; });
+    box->setWindowModality(Qt::ApplicationModal);
+    // Laid out and with its window made now, not when it must appear.
+    box->ensurePolished();
+    box->adjustSize();
+    box->winId();
+    hinweis_ = box;
 }
 
 void Warteanzeige::vorbei()
 {
     if (hinweis_) {
         QObject::disconnect(hinweis_, &QMessageBox::finished, nullptr, nullptr);
-        hinweis_->close();
+        // Never shown, it is never seen: it goes without a trace.
+        if (gezeigt_)
+            hinweis_->close();
+        else
+            hinweis_->deleteLater();
     }
+    gezeigt_ = false;
     abgebrochen_ = false;
 }
 

@@ -30,14 +30,19 @@ public:
     // Events run inside a wait now: whatever they start must not wait as well.
     bool in_schleife() const { return schleife_ != nullptr; }
 
-    // Shown from this long on.
+    // Shown from this long on; made, hidden, from half of that on, so that showing it is all that
+    // is left to do at that moment. A short wait makes nothing.
     static constexpr std::chrono::milliseconds hinweis_ab{500};
+    static constexpr std::chrono::milliseconds vorbereiten_ab{250};
 
 private:
+    void hinweis_vorbereiten();
+
     QWidget& fenster_;
     QPointer<QMessageBox> hinweis_;
     QEventLoop* schleife_ = nullptr;
     bool abgebrochen_ = false; // this wait, by the notice's button
+    bool gezeigt_ = false;     // the notice of this wait is on the screen
     bool aufgegeben_ = false;
 };
 
