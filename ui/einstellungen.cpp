@@ -6,16 +6,12 @@
 #include "privatordner.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <iostream>
 #include <optional>
 #include <string_view>
 #include <utility>
-
-#include <sys/stat.h>
 
 namespace taku {
 
@@ -109,12 +105,11 @@ QString einstellungsdatei()
 
 Einstellungen::Einstellungen(QString datei) : datei_(std::move(datei))
 {
-    // No file yet (nor behind a link of the user's): the defaults, in silence; a read makes
-    // nothing, the first choice makes the file.
-    struct stat merkmale {};
-    if (datei_.isEmpty() || (::stat(QFile::encodeName(datei_).constData(), &merkmale) != 0 && errno == ENOENT))
+    if (datei_.isEmpty())
         return;
-    // Read as every file the game keeps: never blocking on a FIFO, never more than a small file's worth.
+    // Read as every file the game keeps: never blocking on a FIFO, never more than a small file's
+    // worth; no file yet (nor behind a link of the user's) reads as empty, the defaults, in
+    // silence, and makes nothing: the first choice makes the file.
     const Dateistand stand = datei_einlesen(datei_, phrase_einstellungen);
     const QString voreinstellung = QCoreApplication::translate("Einstellungen", "Es gelten die Voreinstellungen.");
     // A file that cannot be read is said once a run: a write that then fails says nothing new.
