@@ -394,7 +394,7 @@ Beiseitegelegt beiseitelegen(const Dateiort& ort, const struct stat& bisher)
     if (!dort || !unberuehrt(*dort, bisher))
         return {Dateifehler::veraendert, {}};
     for (int nummer = 1; nummer < 1000; ++nummer) {
-        const std::string neu = ort.name() + ".unlesbar" + (nummer > 1 ? "." + std::to_string(nummer) : std::string());
+        const std::string neu = ort.name() + std::string(beiseite_endung) + (nummer > 1 ? "." + std::to_string(nummer) : std::string());
         int ergebnis = ::renameat2(ort.ordner(), ort.name().c_str(), ort.ordner(), neu.c_str(), RENAME_NOREPLACE);
         // A file system that cannot refuse to replace: a hard link refuses as well.
         if (ergebnis != 0 && (errno == EINVAL || errno == ENOSYS)) {

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -92,7 +93,11 @@ struct Beiseitegelegt {
     std::string name; // the file's new name in its folder
 };
 
-// Renames the file, which must still be bisher, to "NAME.unlesbar" (".unlesbar.2", ... where
+// The suffix of a file moved aside. It reads the same to German and English players; copies
+// kept by earlier versions as "NAME.unlesbar" are left as they are.
+inline constexpr std::string_view beiseite_endung = ".invalid";
+
+// Renames the file, which must still be bisher, to "NAME.invalid" (".invalid.2", ... where
 // that is taken), never replacing anything.
 Beiseitegelegt beiseitelegen(const Dateiort& ort, const struct stat& bisher);
 

@@ -64,15 +64,17 @@ TEST_F(DateienTest, AChange_GoesThroughTheStoreAndWhatItCannotReadIsKeptAsideByt
 
     const QByteArray fremd("ok\n\xff\x00 fremd", 11);
     schreibe("notiz.txt", fremd);
+    schreibe("notiz.txt.unlesbar", "kept by an earlier version");
     const Dateiergebnis ergebnis = zeile_anhaengen();
     ASSERT_TRUE(ergebnis);
-    EXPECT_EQ(ergebnis.aufbewahrt, pfad("notiz.txt.unlesbar"));
-    EXPECT_EQ(inhalt("notiz.txt.unlesbar"), fremd);
+    EXPECT_EQ(ergebnis.aufbewahrt, pfad("notiz.txt.invalid"));
+    EXPECT_EQ(inhalt("notiz.txt.invalid"), fremd);
     EXPECT_EQ(inhalt("notiz.txt"), "ok\n") << "begun afresh";
+    EXPECT_EQ(inhalt("notiz.txt.unlesbar"), "kept by an earlier version");
 
     schreibe("notiz.txt", "fremd");
-    EXPECT_EQ(zeile_anhaengen().aufbewahrt, pfad("notiz.txt.unlesbar.2")) << "nothing kept is ever replaced";
-    EXPECT_EQ(inhalt("notiz.txt.unlesbar"), fremd);
+    EXPECT_EQ(zeile_anhaengen().aufbewahrt, pfad("notiz.txt.invalid.2")) << "nothing kept is ever replaced";
+    EXPECT_EQ(inhalt("notiz.txt.invalid"), fremd);
     EXPECT_FALSE(QFile::exists(pfad("notiz.txt.lock"))) << "the short lock's name goes with it";
 }
 
@@ -92,8 +94,8 @@ TEST_F(DateienTest, WhatWasKeptAside_IsStillNamedWhenAnotherTakuChangedTheFileBe
         });
     ASSERT_TRUE(ergebnis);
     EXPECT_EQ(aufrufe, 3);
-    EXPECT_EQ(ergebnis.aufbewahrt, pfad("notiz.txt.unlesbar"));
-    EXPECT_EQ(inhalt("notiz.txt.unlesbar"), "fremd");
+    EXPECT_EQ(ergebnis.aufbewahrt, pfad("notiz.txt.invalid"));
+    EXPECT_EQ(inhalt("notiz.txt.invalid"), "fremd");
     EXPECT_EQ(inhalt("notiz.txt"), "ok\nok\n") << "the other's line kept, this one added";
 }
 

@@ -183,7 +183,7 @@ TEST_F(FortsetzenTest, AMoveThatCannotBeKept_IsSaidInTheWindowOnce)
         10000));
     // Another file in the game's place that cannot be set aside: every name for that is taken.
     for (int n = 1; n < 1000; ++n) {
-        QFile belegt(zustand.filePath(QStringLiteral("partie-1.taku.unlesbar") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString())));
+        QFile belegt(zustand.filePath(QStringLiteral("partie-1.taku.invalid") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString())));
         ASSERT_TRUE(belegt.open(QIODevice::WriteOnly));
     }
     QFile fremd(zustand.filePath("partie-1.taku"));
@@ -215,7 +215,7 @@ TEST_F(FortsetzenTest, AKeptGameThatCannotBeRead_IsNamedInANotice_AndANewGameSta
     EXPECT_TRUE(fenster->lbl_Meldung->text().isEmpty());
     QMessageBox* box = hinweis();
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->text().contains(zustand.filePath("partie-1.taku.unlesbar"))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(zustand.filePath("partie-1.taku.invalid"))) << box->text().toStdString();
     EXPECT_EQ(box->text().count('\n'), 0) << "one line";
 }
 

@@ -65,7 +65,7 @@ protected:
         s.fortgesetzt = s.speicher->fortsetzen(*s.partie, s.hinweise);
         return s;
     }
-    QStringList unlesbare() const { return QDir(ordner.path()).entryList({"*.unlesbar*"}, QDir::AllEntries | QDir::System); }
+    QStringList unlesbare() const { return QDir(ordner.path()).entryList({"*.invalid*"}, QDir::AllEntries | QDir::System); }
     QStringList dateien() const { return QDir(ordner.path()).entryList({"partie-*.taku*"}, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name); }
 
     QTemporaryDir ordner;
@@ -223,12 +223,12 @@ TEST_F(SpielstandTest, AKeptGameThatCannotBeTrusted_IsSetAsideByteForByte_AndThe
         EXPECT_FALSE(s.fortgesetzt);
         EXPECT_TRUE(s.partie->verlauf().ereignisse.empty());
         ASSERT_EQ(s.hinweise.size(), 1);
-        EXPECT_TRUE(s.hinweise[0].contains(pfad("partie-1.taku")) && s.hinweise[0].contains(pfad("partie-1.taku.unlesbar")))
+        EXPECT_TRUE(s.hinweise[0].contains(pfad("partie-1.taku")) && s.hinweise[0].contains(pfad("partie-1.taku.invalid")))
             << s.hinweise[0].toStdString();
-        EXPECT_EQ(inhalt("partie-1.taku.unlesbar"), f.bytes);
+        EXPECT_EQ(inhalt("partie-1.taku.invalid"), f.bytes);
         s.speicher->sichern(gespielt(5, 3));
         s.speicher->abschliessen();
-        EXPECT_EQ(inhalt("partie-1.taku.unlesbar"), f.bytes) << "never overwritten by the new game";
+        EXPECT_EQ(inhalt("partie-1.taku.invalid"), f.bytes) << "never overwritten by the new game";
         EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(5, 3)));
     }
 }
@@ -245,9 +245,9 @@ TEST_F(SpielstandTest, ALinkOrAFifoInPlaceOfTheGame_IsNeitherFollowedNorOpened)
     Start s = starten(); // a FIFO opened for reading would block here for good
     EXPECT_FALSE(s.fortgesetzt);
     EXPECT_EQ(s.hinweise.size(), 2) << s.hinweise.join('\n').toStdString();
-    EXPECT_EQ(QFileInfo(pfad("partie-1.taku.unlesbar")).symLinkTarget(), pfad("fremd.txt"));
+    EXPECT_EQ(QFileInfo(pfad("partie-1.taku.invalid")).symLinkTarget(), pfad("fremd.txt"));
     struct stat merkmale {};
-    ASSERT_EQ(::lstat(QFile::encodeName(pfad("partie-2.taku.unlesbar")).constData(), &merkmale), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(pfad("partie-2.taku.invalid")).constData(), &merkmale), 0);
     EXPECT_TRUE(S_ISFIFO(merkmale.st_mode));
 
     // One put in place of the game being played is set aside as well, never written through.
@@ -259,7 +259,7 @@ TEST_F(SpielstandTest, ALinkOrAFifoInPlaceOfTheGame_IsNeitherFollowedNorOpened)
     ASSERT_TRUE(QFile::link(pfad("fremd.txt"), eigene));
     s.speicher->sichern(gespielt(6, 4));
     EXPECT_EQ(inhalt("fremd.txt"), "TAKU-Partie 1\nS 40\n");
-    EXPECT_EQ(QFileInfo(pfad("partie-1.taku.unlesbar.2")).symLinkTarget(), pfad("fremd.txt"));
+    EXPECT_EQ(QFileInfo(pfad("partie-1.taku.invalid.2")).symLinkTarget(), pfad("fremd.txt"));
     EXPECT_FALSE(QFileInfo(eigene).isSymLink());
     EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(6, 4)));
 }
@@ -285,7 +285,7 @@ TEST_F(SpielstandTest, AWriteThatFails_IsReportedOnceUntilOneSucceeds_AndAChange
     // Another file in its place that cannot be set aside (every name for it taken): never
     // overwritten, and the window hears of it once.
     for (int n = 1; n < 1000; ++n)
-        schreibe("partie-1.taku.unlesbar" + (n > 1 ? "." + std::to_string(n) : std::string()), "");
+        schreibe("partie-1.taku.invalid" + (n > 1 ? "." + std::to_string(n) : std::string()), "");
     ASSERT_TRUE(QFile::remove(datei));
     schreibe("partie-1.taku", "fremd");
     s.speicher->sichern(gespielt(7, 5));

@@ -67,7 +67,7 @@ TEST_F(StatistikTest, AFileThatIsNotThreeNumbers_IsKeptAsideByteForByteAndAFresh
     };
     for (const QByteArray& bytes : faelle) {
         SCOPED_TRACE(bytes.left(40).toStdString());
-        const QString aufbewahrt = pfad() + ".unlesbar";
+        const QString aufbewahrt = pfad() + ".invalid";
         QFile::remove(aufbewahrt);
         schreibe(bytes);
         Statistik s(ordner.path());
@@ -90,7 +90,7 @@ TEST_F(StatistikTest, AFileThatIsNotThreeNumbers_IsKeptAsideByteForByteAndAFresh
     s.statistik_laden();
     EXPECT_TRUE(s.verloren());
     EXPECT_EQ(inhalt(), "0\r\n1\r\n1\r\n");
-    QFile zweites(pfad() + ".unlesbar.2");
+    QFile zweites(pfad() + ".invalid.2");
     ASSERT_TRUE(zweites.open(QIODevice::ReadOnly));
     EXPECT_EQ(zweites.readAll(), "kaputt");
 }

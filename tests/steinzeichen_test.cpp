@@ -244,7 +244,7 @@ TEST_F(EinstellungenTest, AFileOrLockThatIsNoFile_TooLargeOrUnwritable_NeverStop
         if (vorher && S_ISFIFO(vorher->st_mode)) {
             EXPECT_TRUE(art(d) && S_ISFIFO(art(d)->st_mode)) << "left alone";
         } else if (vorher) {
-            EXPECT_EQ(QFileInfo(d + ".unlesbar").size(), vorher->st_size) << "kept aside whole";
+            EXPECT_EQ(QFileInfo(d + ".invalid").size(), vorher->st_size) << "kept aside whole";
             EXPECT_TRUE(Einstellungen(d).steine_mit_zeichen()) << "and the choice written in its place";
         }
         if (sperre_vorher) {
