@@ -7,7 +7,9 @@
 // Commands: "zeigen" waits until the window is on the screen and has painted; "runden K" K placements on the first free field, each followed by a dice move;
 // "setzen" one such placement; "bild PFAD" the window without its message line, as PNG;
 // "meldung" prints the message line; "beenden" the exit command; "schliessen" closes the
-// window as the window system does; "gewonnen" reports a won game; "rueckblick" opens the review. Prints "bereit" once the
+// window as the window system does; "gewonnen" reports a won game; "rueckblick" opens the review;
+// "zeit" prints the wall clock in microseconds since the epoch, to time what follows; "schlafen MS"
+// goes on handling events for MS milliseconds. Prints "bereit" once the
 // commands are done; with "haengen" last, the window's thread then never comes back.
 #include "partiespeicher.h"
 #include "plattform.h"
@@ -15,10 +17,12 @@
 #include "signale.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
 
+#include <chrono>
 #include <iostream>
 
 #include <unistd.h>
@@ -61,7 +65,14 @@ void ausfuehren(taku::test::PruefTAKU& fenster, const QStringList& befehle)
             fenster.close();
         else if (befehl == "gewonnen")
             fenster.cmd_gewonnen->click();
-        else if (befehl == "rueckblick") {
+        else if (befehl == "schlafen") {
+            QEventLoop schleife;
+            QTimer::singleShot(befehle.value(++i).toInt(), &schleife, &QEventLoop::quit);
+            schleife.exec();
+        } else if (befehl == "zeit") {
+            const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
+            std::cout << std::chrono::duration_cast<std::chrono::microseconds>(jetzt).count() << std::endl;
+        } else if (befehl == "rueckblick") {
             fenster.mnu_Rueckblick->trigger();
             QCoreApplication::processEvents();
         }
