@@ -24,6 +24,9 @@ int main(int argc, char* argv[])
     taku::frm_TAKU fenster({}, nullptr, &speicher, &einstellungen);
     taku::beenden_bei_signal(fenster);
     taku::malen_mit_hoechstens_einem_thread();
-    fenster.show();
-    return app.exec();
+    // A signal while it was being made: the session ends without showing it.
+    if (!taku::ende_verlangt())
+        fenster.show();
+    const int status = app.exec();
+    return status != 0 ? status : fenster.ausgangsstatus();
 }

@@ -15,19 +15,24 @@
 
 #include <csignal>
 
+#include <sys/file.h>
+
 namespace {
 
 class FortsetzenProzesseTest : public ::testing::Test {
 protected:
     // A run of the game with a state and a settings folder of its own, never the developer's.
-    void starten(QProcess& p, const QStringList& befehle)
+    void starten(QProcess& p, const QStringList& befehle, const QString& statistik = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_STATE_HOME", ordner.filePath("zustand"));
         env.insert("XDG_CONFIG_HOME", ordner.filePath("einstellungen"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        // German, whatever the developer's own languages.
+        env.insert("LC_ALL", "C");
+        env.insert("LANGUAGE", "");
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(TAKU_PARTIE_KIND), QStringList{ordner.path()} + befehle);
+        p.start(QStringLiteral(TAKU_PARTIE_KIND), QStringList{statistik.isEmpty() ? ordner.path() : statistik} + befehle);
         ASSERT_TRUE(p.waitForStarted());
     }
     // Waits for the line that says the commands are done.
@@ -90,6 +95,47 @@ TEST_F(FortsetzenProzesseTest, EveryWayOut_LeavesTheGameForTheNextStart_PixelFor
         ASSERT_FALSE(a.isNull());
         EXPECT_TRUE(a == b) << "the board and the dice as they were left";
     }
+}
+
+TEST_F(FortsetzenProzesseTest, ASignal_EndsTheSessionThroughTheWindowEvenWhileItStartsAndSaysByItsStatusWhetherResultsWereLost)
+{
+    struct Fall {
+        const char* name;
+        const char* statistik; // the statistics folder, in the test's folder
+        QStringList befehle;
+        int status;
+        const char* zeile; // what standard error must hold; none: nothing
+    };
+    const Fall faelle[] = {
+        // Another TAKU holds the lock: making the window reads the statistics and waits for it.
+        {"while the start waits", "gesperrt", {}, 0, nullptr},
+        {"with a result unsaved", "fehlt", {"gewonnen"}, 1, "TAKU: nicht gespeichert: 1 gewonnen, 0 verloren."},
+    };
+    QDir(ordner.path()).mkdir("gesperrt");
+    // Held for the whole run; there is no statistics file yet.
+    QFile sperre(ordner.filePath("gesperrt/TAKU_.dat.lock"));
+    ASSERT_TRUE(sperre.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(sperre.handle(), LOCK_EX), 0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QProcess spiel;
+        starten(spiel, f.befehle, ordner.filePath(f.statistik));
+        if (f.befehle.isEmpty()) {
+            QThread::msleep(1000);
+        } else {
+            ASSERT_TRUE(bereit(spiel));
+        }
+        ::kill(static_cast<pid_t>(spiel.processId()), SIGTERM);
+        ASSERT_TRUE(spiel.waitForFinished(30000));
+        const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
+        EXPECT_EQ(spiel.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(spiel.exitCode(), f.status) << fehler.toStdString();
+        EXPECT_FALSE(fehler.contains("Das Fenster antwortete nicht")) << "ended by the window, not by the deadline";
+        if (f.zeile) {
+            EXPECT_TRUE(fehler.contains(f.zeile)) << fehler.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(ordner.filePath("gesperrt/TAKU_.dat"))) << "no file is left by a read that never had the lock";
 }
 
 TEST_F(FortsetzenProzesseTest, AWindowThreadThatNeverComesBack_StillEndsOnASignalNamingWhatItCouldNotSave)

@@ -172,7 +172,8 @@ void frm_TAKU::Form_Load()
     // one shown meanwhile is newer and stays.
     if (geladen.melden())
         QTimer::singleShot(0, this, [this, geladen] {
-            if (!warnung_)
+            // A session ended meanwhile hears nothing more of it.
+            if (!warnung_ && !ende_verlangt())
                 warnen(geladen);
         });
 }
@@ -208,7 +209,10 @@ void frm_TAKU::fortsetzen()
         return;
     for (const QString& hinweis : hinweise)
         std::cerr << "TAKU: " << hinweis.toStdString() << std::endl;
-    QTimer::singleShot(0, this, [this, text = hinweise.join(QLatin1Char('\n'))] { warnung_zeigen(text, true); });
+    QTimer::singleShot(0, this, [this, text = hinweise.join(QLatin1Char('\n'))] {
+        if (!ende_verlangt())
+            warnung_zeigen(text, true);
+    });
 }
 
 void frm_TAKU::sichern()

@@ -64,6 +64,9 @@ public:
     // another TAKU's lock, then every window closes whatever came of it, for nobody is there to
     // answer a question any more; games still unsaved are named on standard error.
     void sitzung_beenden();
+    // What the program's exit status should be once the window has closed: 1 where a session
+    // ended with results unsaved, else 0.
+    int ausgangsstatus() const { return ausgangsstatus_; }
 
 protected:
     // Within reach of a testing subclass only: the game and the statistics behind the window,
@@ -128,7 +131,8 @@ private:
     void warnung_zeigen(const QString& text, bool anfuegen);
     // The save at the exit failed with games waiting: the player chooses.
     void fragen(const Speicherergebnis& ergebnis);
-    void alle_schliessen();
+    // Every window closed and the event loop ended; the program is to end with this status.
+    void alle_schliessen(int status = 0);
     // What the process says when it must end without this window's thread.
     QString notausgang_text() const;
 
@@ -152,6 +156,7 @@ private:
         schliesst, // every window closes and the program ends
     };
     Ausgang ausgang_ = Ausgang::spielt;
+    int ausgangsstatus_ = 0;
 };
 
 } // namespace taku

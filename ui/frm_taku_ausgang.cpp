@@ -64,7 +64,7 @@ void frm_TAKU::fragen(const Speicherergebnis& ergebnis)
         if (knopf == nochmal)
             QTimer::singleShot(0, this, &frm_TAKU::beenden);
         else if (knopf == verwerfen)
-            QTimer::singleShot(0, this, &frm_TAKU::alle_schliessen);
+            QTimer::singleShot(0, this, [this] { alle_schliessen(); });
     });
     // However it closes, the question is over; what was chosen follows from the event loop.
     connect(box, &QMessageBox::finished, this, [this] {
@@ -89,13 +89,15 @@ void frm_TAKU::sitzung_beenden()
     const Speicherergebnis ergebnis = statistik_.statistik_speichern();
     if (!ergebnis.aufbewahrt.isEmpty())
         std::cerr << "TAKU: " << ergebnis.warnung().toStdString() << std::endl;
-    if (statistik_.vorgemerkt()) {
+    const bool verloren = statistik_.vorgemerkt();
+    if (verloren) {
         const Statistik::Vormerkung& offen = statistik_.offen();
         std::cerr << "TAKU: "
                   << tr("nicht gespeichert: %1 gewonnen, %2 verloren.").arg(offen.gewonnen).arg(offen.verloren).toStdString() << ' '
                   << ergebnis.ursache().toStdString() << std::endl;
     }
-    alle_schliessen();
+    // Whoever ended the session learns from the status that results were lost.
+    alle_schliessen(verloren ? 1 : 0);
 }
 
 QString frm_TAKU::notausgang_text() const
@@ -106,8 +108,9 @@ QString frm_TAKU::notausgang_text() const
     return text;
 }
 
-void frm_TAKU::alle_schliessen()
+void frm_TAKU::alle_schliessen(int status)
 {
+    ausgangsstatus_ = status;
     ausgang_ = Ausgang::schliesst;
     partie_.tipp_verwerfen();
     tippsuche_.reset();

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <atomic>
@@ -33,6 +34,10 @@ struct Notzeile {
 std::array<Notzeile, 2> notzeilen;
 std::atomic<int> gezeigte_zeile{0};
 static_assert(std::atomic<int>::is_always_lock_free);
+
+// Takes the signals until the window does.
+QSocketNotifier* vorlaeufig = nullptr;
+bool ende = false;
 
 timer_t frist_uhr{};
 bool frist_uhr_da = false;
@@ -64,7 +69,17 @@ void frist_abgelaufen(int)
     ::_exit(1);
 }
 
+void signale_lesen()
+{
+    char puffer[64];
+    while (::read(signal_paar[1], puffer, sizeof puffer) > 0) {
+    }
+    ende = true;
+}
+
 } // namespace
+
+bool ende_verlangt() { return ende; }
 
 void notausgang_text_setzen(const QString& zeile)
 {
@@ -105,6 +120,13 @@ void signale_einrichten()
     aktion.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &aktion, nullptr);
+    if (QCoreApplication::instance()) {
+        vorlaeufig = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(vorlaeufig, &QSocketNotifier::activated, vorlaeufig, [] {
+            signale_lesen();
+            vorlaeufig->setEnabled(false);
+        });
+    }
 }
 
 void beenden_bei_signal(frm_TAKU& fenster)
@@ -112,14 +134,18 @@ void beenden_bei_signal(frm_TAKU& fenster)
     signale_einrichten();
     if (signal_paar[1] < 0)
         return;
+    delete vorlaeufig;
+    vorlaeufig = nullptr;
     auto* melder = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, &fenster);
     QObject::connect(melder, &QSocketNotifier::activated, &fenster, [&fenster, melder] {
-        char puffer[64];
-        while (::read(signal_paar[1], puffer, sizeof puffer) > 0) {
-        }
+        signale_lesen();
         melder->setEnabled(false);
         fenster.sitzung_beenden();
     });
+    if (ende) {
+        melder->setEnabled(false);
+        QTimer::singleShot(0, &fenster, [&fenster] { fenster.sitzung_beenden(); });
+    }
 }
 
 } // namespace taku

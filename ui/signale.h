@@ -18,10 +18,14 @@ class frm_TAKU;
 inline constexpr std::chrono::milliseconds notausgang_frist{800};
 
 // The handlers and the deadline, before anything that might hang (making the window waits on
-// threads of Qt's own); a signal that comes before the window is there is kept for it.
+// threads of Qt's own); a signal that comes before the window is there is kept for it, and
+// ends any wait meanwhile (making the window reads the statistics, under their lock).
 void signale_einrichten();
-// The window takes the signals from now on, and any that came before.
+// The window takes the signals from now on, and ends the session at once for one that came
+// before.
 void beenden_bei_signal(frm_TAKU& fenster);
+// A signal has come: the session ends, and nothing waits for another TAKU any more.
+bool ende_verlangt();
 
 // The line left on standard error when the process ends without its window's thread; set anew
 // whenever what waits to be saved changes.

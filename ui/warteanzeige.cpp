@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "warteanzeige.h"
 
+#include "signale.h"
 #include "steuerelemente.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,9 @@ namespace taku {
 
 bool Warteanzeige::weiter(std::chrono::milliseconds gewartet)
 {
+    // A signal may come before the window takes it: the session ends, and this wait with it.
+    if (ende_verlangt())
+        aufgegeben_ = true;
     // A second transaction started by an event during this wait does not wait as well: its
     // games stay noted and go with the next save.
     if (aufgegeben_ || abgebrochen_ || schleife_)

@@ -96,7 +96,10 @@ int main(int argc, char* argv[])
     taku::test::PruefTAKU fenster(argumente.value(1), nullptr, &speicher);
     taku::beenden_bei_signal(fenster);
     taku::malen_mit_hoechstens_einem_thread();
-    fenster.show();
-    QTimer::singleShot(0, &fenster, [&fenster, befehle = argumente.mid(2)] { ausfuehren(fenster, befehle); });
-    return app.exec();
+    if (!taku::ende_verlangt()) {
+        fenster.show();
+        QTimer::singleShot(0, &fenster, [&fenster, befehle = argumente.mid(2)] { ausfuehren(fenster, befehle); });
+    }
+    const int status = app.exec();
+    return status != 0 ? status : fenster.ausgangsstatus();
 }
