@@ -42,8 +42,12 @@ Fehlerbild fehlerbild(Dateifehler fehler)
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte TAKU in einem beschreibbaren Ordner starten.")};
     case Dateifehler::ordner_fehlt:
         return {QT_TRANSLATE_NOOP("Dateifehler", "Ordner nicht gefunden"),
-                QT_TRANSLATE_NOOP("Dateifehler", "Der Ordner für %1 fehlt."),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 liegt in einem Ordner, den es nicht gibt."),
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte den Ordner anlegen oder TAKU in einem anderen Ordner starten.")};
+    case Dateifehler::kein_ordner:
+        return {QT_TRANSLATE_NOOP("Dateifehler", "Datei statt Ordner"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 ist nicht erreichbar: Im Pfad steht eine Datei, wo ein Ordner sein müsste."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte jene Datei entfernen oder umbenennen.")};
     case Dateifehler::lesefehler:
         return {QT_TRANSLATE_NOOP("Dateifehler", "Lesefehler"),
                 QT_TRANSLATE_NOOP("Dateifehler", "%1 kann wegen eines Lesefehlers nicht gelesen werden."),
@@ -113,8 +117,9 @@ Dateifehler aus_errno(int fehler, Dateifehler sonst)
     case EROFS:
         return Dateifehler::schreibgeschuetzt;
     case ENOENT:
-    case ENOTDIR:
         return Dateifehler::ordner_fehlt;
+    case ENOTDIR:
+        return Dateifehler::kein_ordner;
     case EISDIR:
     case ENXIO:
     case ELOOP:

@@ -16,6 +16,7 @@ enum class Dateifehler {
     fremde_verknuepfung,
     schreibgeschuetzt,
     ordner_fehlt,
+    kein_ordner, // a file where a folder of the path should be
     lesefehler,
     schreibfehler,
     keine_normale_datei,

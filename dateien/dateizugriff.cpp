@@ -327,7 +327,7 @@ Dateiinhalt datei_lesen(const Dateiort& ort)
         if (n < 0) {
             // EACCES and the like stay what they are; anything else the disk said is a read error.
             d.fehler = aus_errno(errno, Dateifehler::lesefehler);
-            if (d.fehler == Dateifehler::ordner_fehlt)
+            if (d.fehler == Dateifehler::ordner_fehlt || d.fehler == Dateifehler::kein_ordner)
                 d.fehler = Dateifehler::lesefehler;
             break;
         }

@@ -45,7 +45,11 @@ Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
             continue;
         if (::mkdir(teil.constData(), 0700) != 0 && errno != EEXIST) {
             fehler_ = aus_errno(errno, Dateifehler::schreibfehler);
-            datei_ = phrase_ordner(QFile::decodeName(teil));
+            // Where the folder that would hold it refused, that one is named, not one that is not there.
+            const bool eltern_sagt = fehler_ == Dateifehler::keine_berechtigung || fehler_ == Dateifehler::schreibgeschuetzt ||
+                                     fehler_ == Dateifehler::kein_platz;
+            const qsizetype schnitt = teil.lastIndexOf('/');
+            datei_ = phrase_ordner(QFile::decodeName(eltern_sagt ? (schnitt > 0 ? teil.left(schnitt) : QByteArray("/")) : teil));
             return;
         }
     }

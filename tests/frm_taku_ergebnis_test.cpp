@@ -63,8 +63,8 @@ TEST_F(FrmTakuTest, AFailedSave_WarnsInGermanAboveTheStatisticsWindowAndKeepsThe
     auto* warnung = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(warnung, nullptr) << "the warning is the topmost modal window";
     EXPECT_EQ(warnung->parentWidget()->windowTitle(), "Statistik");
-    EXPECT_EQ(warnung->text(), "Die Statistik konnte nicht gespeichert werden. Der Ordner für die Statistikdatei " + ordner.path() +
-                                   "/fehlt/auch/TAKU_.dat fehlt. Bitte den Ordner anlegen oder TAKU in einem anderen Ordner starten. "
+    EXPECT_EQ(warnung->text(), "Die Statistik konnte nicht gespeichert werden. Die Statistikdatei " + ordner.path() +
+                                   "/fehlt/auch/TAKU_.dat liegt in einem Ordner, den es nicht gibt. Bitte den Ordner anlegen oder TAKU in einem anderen Ordner starten. "
                                    "Nicht gespeicherte Ergebnisse bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.");
     EXPECT_EQ(fenster->statistik().gewonnene_partien(), 1) << "the count stands in memory";
     int boxen = 0;

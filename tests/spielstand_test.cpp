@@ -334,6 +334,22 @@ TEST_F(SpielstandTest, AnEmptyRecord_IsNoGameToResume)
     EXPECT_EQ(s.speicher->datei(), pfad("partie-1.taku")) << "its place is this TAKU's";
 }
 
+TEST_F(SpielstandTest, AFileWhereTheFolderOrOneAboveItShouldBe_IsNamedAsSuch)
+{
+    schreibe("im-weg", "x");
+    for (const QString& wohin : {pfad("im-weg"), pfad("im-weg") + "/taku"}) {
+        SCOPED_TRACE(wohin.toStdString());
+        Partiespeicher speicher(wohin);
+        Partie partie;
+        QStringList hinweise;
+        EXPECT_FALSE(speicher.fortsetzen(partie, hinweise));
+        ASSERT_EQ(hinweise.size(), 1);
+        EXPECT_TRUE(hinweise[0].startsWith("Der Ordner " + wohin + " ist nicht erreichbar: Im Pfad steht eine Datei, wo ein Ordner sein müsste."))
+            << hinweise[0].toStdString();
+    }
+    EXPECT_EQ(inhalt("im-weg"), "x");
+}
+
 TEST_F(SpielstandTest, AFolderWhereNoLockCanBeMade_IsNamed_AndAnotherUsersLinkIsNotFollowed)
 {
     if (::geteuid() != 0)
@@ -354,7 +370,12 @@ TEST_F(SpielstandTest, AFolderWhereNoLockCanBeMade_IsNamed_AndAnotherUsersLinkIs
         speicher.fortsetzen(partie, hinweise);
         const bool genannt = hinweise.size() == 1 && hinweise[0].contains("Der Ordner " + fest + "/taku erlaubt TAKU keinen Zugriff.") &&
                              hinweise[0].contains("nicht aufbewahrt");
-        ::_exit(genannt ? 0 : 1);
+        // Where the folder cannot be made, the one that refuses it is named.
+        Partiespeicher darunter(fest + "/taku/neu");
+        hinweise.clear();
+        darunter.fortsetzen(partie, hinweise);
+        const bool oben_genannt = hinweise.size() == 1 && hinweise[0].startsWith("Der Ordner " + fest + "/taku erlaubt TAKU keinen Zugriff.");
+        ::_exit(genannt && oben_genannt ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);

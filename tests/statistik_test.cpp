@@ -434,7 +434,7 @@ TEST_F(StatistikTest, TheCurrentFolderRemovedAndMadeAgain_TakesTheWaitingGames)
 
     const Speicherergebnis weg = s.gewonnen();
     EXPECT_EQ(weg.fehler, Dateifehler::ordner_fehlt);
-    EXPECT_TRUE(weg.ursache().contains("Der Ordner für die Statistikdatei " + spiel + "/TAKU_.dat fehlt.")) << weg.ursache().toStdString();
+    EXPECT_TRUE(weg.ursache().contains("Die Statistikdatei " + spiel + "/TAKU_.dat liegt in einem Ordner, den es nicht gibt.")) << weg.ursache().toStdString();
     EXPECT_TRUE(s.vorgemerkt());
 
     // Made again as the warning asks: the next save writes there, the waiting win with it.
@@ -469,7 +469,7 @@ TEST_F(StatistikTest, AFolderRemovedDuringTheWait_IsNamedAtOnce)
     };
     const Speicherergebnis ergebnis = s.gewonnen();
     EXPECT_EQ(ergebnis.fehler, Dateifehler::ordner_fehlt);
-    EXPECT_TRUE(ergebnis.ursache().contains("Der Ordner für die Sperrdatei " + spiel + "/TAKU_.dat.lock fehlt.")) << ergebnis.ursache().toStdString();
+    EXPECT_TRUE(ergebnis.ursache().contains("Die Sperrdatei " + spiel + "/TAKU_.dat.lock liegt in einem Ordner, den es nicht gibt.")) << ergebnis.ursache().toStdString();
     EXPECT_EQ(protokoll.pausen.size(), 1u) << "no waiting for a lock that can never be made";
     EXPECT_TRUE(s.vorgemerkt());
 }
@@ -537,16 +537,24 @@ TEST_F(StatistikTest, TwoStoresInOneFolder_AddUpAndAnIdleOneChangesNothingOnExit
 TEST_F(StatistikTest, SaveIntoAFolderThatCannotExist_IsReportedInGermanAndWritesNothing)
 {
     schreibe("1\r\n1\r\n2\r\n");
-    const QString keine_ordner[] = {ordner.filePath("fehlt/auch"), pfad() + "/darunter"};
-    for (const QString& o : keine_ordner) {
-        SCOPED_TRACE(o.toStdString());
-        Statistik s(o);
+    struct Fall {
+        QString ordner;
+        const char* grund;
+        const char* satz; // after the file's name
+    };
+    const Fall faelle[] = {
+        {ordner.filePath("fehlt/auch"), "Ordner nicht gefunden", " liegt in einem Ordner, den es nicht gibt. Bitte den Ordner anlegen"},
+        {pfad() + "/darunter", "Datei statt Ordner", " ist nicht erreichbar: Im Pfad steht eine Datei, wo ein Ordner sein müsste. Bitte jene Datei"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ordner.toStdString());
+        Statistik s(f.ordner);
         EXPECT_FALSE(s.statistik_laden()) << "creation at start-up reports its failure";
         const Speicherergebnis ergebnis = s.gewonnen();
-        EXPECT_EQ(ergebnis.grund(), "Ordner nicht gefunden");
+        EXPECT_EQ(ergebnis.grund(), f.grund);
         EXPECT_TRUE(ergebnis.vorgemerkt);
-        EXPECT_TRUE(ergebnis.warnung().startsWith("Die Statistik konnte nicht gespeichert werden. Der Ordner für die Statistikdatei " + o +
-                                                  "/TAKU_.dat fehlt. Bitte den Ordner anlegen"))
+        EXPECT_TRUE(ergebnis.warnung().startsWith("Die Statistik konnte nicht gespeichert werden. Die Statistikdatei " + f.ordner + "/TAKU_.dat" +
+                                                  QString::fromUtf8(f.satz)))
             << ergebnis.warnung().toStdString();
         EXPECT_EQ(s.gewonnene_partien(), 1);
         EXPECT_FALSE(s.statistik_loeschen());

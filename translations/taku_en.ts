@@ -109,10 +109,6 @@
         <translation>folder not found</translation>
     </message>
     <message>
-        <source>Der Ordner für %1 fehlt.</source>
-        <translation>The folder for %1 is missing.</translation>
-    </message>
-    <message>
         <source>Bitte den Ordner anlegen oder TAKU in einem anderen Ordner starten.</source>
         <translation>Please create the folder or start TAKU in another folder.</translation>
     </message>
@@ -239,6 +235,22 @@
     <message>
         <source>%1 kann kein weiteres Spiel zählen: die Zahl der Spiele ist an ihrer Grenze.</source>
         <translation>%1 cannot count another game: the number of games is at its limit.</translation>
+    </message>
+    <message>
+        <source>%1 liegt in einem Ordner, den es nicht gibt.</source>
+        <translation>%1 lies in a folder that does not exist.</translation>
+    </message>
+    <message>
+        <source>Datei statt Ordner</source>
+        <translation>a file instead of a folder</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht erreichbar: Im Pfad steht eine Datei, wo ein Ordner sein müsste.</source>
+        <translation>%1 cannot be reached: a file stands in its path where a folder should be.</translation>
+    </message>
+    <message>
+        <source>Bitte jene Datei entfernen oder umbenennen.</source>
+        <translation>Please remove or rename that file.</translation>
     </message>
 </context>
 <context>
