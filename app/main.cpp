@@ -21,9 +21,12 @@ int main(int argc, char* argv[])
     // Made first, so it outlives the window and finishes the last write.
     taku::Partiespeicher speicher(taku::spielstand_ordner());
     taku::Einstellungen einstellungen(taku::einstellungsdatei());
+    if (!taku::thread_fuer_das_fenster())
+        return 1;
     taku::frm_TAKU fenster({}, nullptr, &speicher, &einstellungen);
     taku::beenden_bei_signal(fenster);
     taku::malen_mit_hoechstens_einem_thread();
+    taku::probemalen(fenster);
     // A signal while it was being made: the session ends without showing it.
     if (!taku::ende_verlangt())
         fenster.show();

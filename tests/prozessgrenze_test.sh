@@ -3,9 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game on a real X server for a user whose process limit leaves it three or four threads
 # in all: it shows its window, plays a move, opens the review (or says why it cannot) and ends
-# on SIGTERM within a second; where even
-# painting cannot get the thread Qt wants (three threads at scale 2), it still ends within the
-# second, saying so. Run as root: the user is one that runs nothing else, and root is not held
+# on SIGTERM within a second; where Qt would wait for ever for a thread (two threads, or three
+# at scale 2), it ends by itself, saying why. Run as root: the user is one that runs nothing else, and root is not held
 # to the limit. Usage: prozessgrenze_test.sh path/to/partie_kind
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,7 +44,8 @@ warten_bis test -s "$NUMMER" || fehler "Xvfb did not start"
 export DISPLAY=":$(cat "$NUMMER")"
 
 # One run: nproc threads at most, at scale skala; sets BEREIT (the window painted and a move was
-# played) and DAUER (milliseconds from SIGTERM to the end) and STATUS.
+# played) and DAUER (milliseconds from SIGTERM to the end, or from the start with ohne_signal,
+# where no signal is sent) and STATUS.
 lauf() {
     local nproc="$1" skala="$2" kind t0 t1
     rm -rf "$ARBEIT/lauf"
@@ -61,14 +61,24 @@ lauf() {
             "$KIND" "$ARBEIT/lauf/statistik" zeigen setzen rueckblick bild "$ARBEIT/lauf/statistik/bild.png"
     ) >"$ARBEIT/lauf/out" 2>"$ARBEIT/lauf/err" &
     kind=$!
-    BEREIT=0
-    warten_bis grep -q bereit "$ARBEIT/lauf/out" && BEREIT=1
-    kill -TERM "$kind"
     t0=$(date +%s%N)
-    for _ in $(seq 100); do
-        kill -0 "$kind" 2>/dev/null || break
-        sleep 0.02
-    done
+    BEREIT=0
+    if [[ "${3:-}" == ohne_signal ]]; then
+        # It must end by itself, within twice the time it gives its trial painting.
+        for _ in $(seq 500); do
+            kill -0 "$kind" 2>/dev/null || break
+            sleep 0.02
+        done
+        grep -q bereit "$ARBEIT/lauf/out" && BEREIT=1
+    else
+        warten_bis grep -q bereit "$ARBEIT/lauf/out" && BEREIT=1
+        kill -TERM "$kind"
+        t0=$(date +%s%N)
+        for _ in $(seq 100); do
+            kill -0 "$kind" 2>/dev/null || break
+            sleep 0.02
+        done
+    fi
     t1=$(date +%s%N)
     DAUER=$(((t1 - t0) / 1000000))
     kill -KILL "$kind" 2>/dev/null || true
@@ -77,7 +87,7 @@ lauf() {
 }
 
 # The limit must hold here at all: with one thread, no second can start.
-lauf 1 1
+lauf 1 1 ohne_signal
 if ((BEREIT)); then
     echo "SKIPPED: a process limit does not hold here" >&2
     exit 77
@@ -93,15 +103,18 @@ for fall in "3 1" "4 1" "4 2"; do
     echo "nproc $nproc, scale $skala: painted, played, ended $DAUER ms after SIGTERM"
 done
 
-# Three threads at scale 2: Qt's own button painting waits for a thread that cannot start; two:
-# making the window waits for the accessibility bus's. The process ends all the same, within the
-# second, and says why.
-for fall in "3 2" "2 1"; do
-    read -r nproc skala <<<"$fall"
-    lauf "$nproc" "$skala"
-    ((DAUER < 1000)) || fehler "nproc $nproc, scale $skala: ended $DAUER ms after SIGTERM"
-    if ((!BEREIT)); then
-        grep -q "Das Fenster antwortete nicht" "$ARBEIT/lauf/err" || fehler "nproc $nproc, scale $skala: no line on standard error"
+# Two threads: making the window would wait for ever for the accessibility bus's; three at
+# scale 2: Qt's own button painting would wait for a thread that cannot start. Either way the
+# process ends by itself, with status 1 and a line that says why.
+for fall in "2 1|keinen Thread mehr starten" "3 2|kann nicht gezeichnet werden"; do
+    IFS='|' read -r grenze zeile <<<"$fall"
+    read -r nproc skala <<<"$grenze"
+    lauf "$nproc" "$skala" ohne_signal
+    if ((BEREIT)); then
+        echo "nproc $nproc, scale $skala: painted and played after all"
+        continue
     fi
-    echo "nproc $nproc, scale $skala: painted $BEREIT, ended $DAUER ms after SIGTERM with status $STATUS"
+    ((STATUS == 1)) || fehler "nproc $nproc, scale $skala: ended with status $STATUS"
+    grep -q "$zeile" "$ARBEIT/lauf/err" || fehler "nproc $nproc, scale $skala: no line saying why"
+    echo "nproc $nproc, scale $skala: ended by itself after $DAUER ms with status $STATUS, saying why"
 done

@@ -507,6 +507,17 @@
     </message>
 </context>
 <context>
+    <name>Signale</name>
+    <message>
+        <source>TAKU kann keinen Thread mehr starten (der Benutzer hat so viele Prozesse, wie er darf); ohne ihn kann Qt kein Fenster zeigen.</source>
+        <translation>TAKU cannot start another thread (the user has as many processes as allowed); without one, Qt cannot show a window.</translation>
+    </message>
+    <message>
+        <source>Das Fenster kann nicht gezeichnet werden: Qt findet keinen Thread zum Zeichnen (der Benutzer hat so viele Prozesse, wie er darf).</source>
+        <translation>The window cannot be drawn: Qt finds no thread to draw with (the user has as many processes as allowed).</translation>
+    </message>
+</context>
+<context>
     <name>Speicherergebnis</name>
     <message>
         <source>Die Statistik konnte nicht gespeichert werden.</source>

@@ -3,11 +3,14 @@
 #include "signale.h"
 
 #include "frm_taku.h"
+#include "plattform.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
+
+#include <QWidget>
 
 #include <array>
 #include <atomic>
@@ -15,6 +18,9 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <iostream>
+#include <system_error>
+#include <thread>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -42,6 +48,15 @@ bool ende = false;
 timer_t frist_uhr{};
 bool frist_uhr_da = false;
 volatile std::sig_atomic_t frist_laeuft = 0;
+volatile std::sig_atomic_t signal_da = 0;
+
+void frist_stellen(std::chrono::nanoseconds dauer)
+{
+    itimerspec frist{};
+    frist.it_value.tv_sec = static_cast<time_t>(dauer.count() / 1'000'000'000);
+    frist.it_value.tv_nsec = static_cast<long>(dauer.count() % 1'000'000'000);
+    ::timer_settime(frist_uhr, 0, &frist, nullptr);
+}
 
 void signal_empfangen(int)
 {
@@ -49,13 +64,10 @@ void signal_empfangen(int)
     const int gesichert = errno;
     const char zeichen = 1;
     (void)!::write(signal_paar[0], &zeichen, 1);
+    signal_da = 1;
     if (frist_uhr_da && !frist_laeuft) {
         frist_laeuft = 1;
-        itimerspec frist{};
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(notausgang_frist).count();
-        frist.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
-        frist.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
-        ::timer_settime(frist_uhr, 0, &frist, nullptr);
+        frist_stellen(notausgang_frist);
     }
     errno = gesichert;
 }
@@ -80,6 +92,41 @@ void signale_lesen()
 } // namespace
 
 bool ende_verlangt() { return ende; }
+
+bool thread_fuer_das_fenster()
+{
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error&) {
+        std::cerr << "TAKU: "
+                  << QCoreApplication::translate("Signale", "TAKU kann keinen Thread mehr starten (der Benutzer hat so viele Prozesse, wie er "
+                                                            "darf); ohne ihn kann Qt kein Fenster zeigen.")
+                         .toStdString()
+                  << std::endl;
+        return false;
+    }
+}
+
+void probemalen(QWidget& fenster)
+{
+    if (!malthread_fehlt() || !frist_uhr_da)
+        return;
+    // A signal meanwhile leaves this deadline as it is, and gets its own after it.
+    const int vorher = gezeigte_zeile.load();
+    notausgang_text_setzen(QCoreApplication::translate("Signale", "Das Fenster kann nicht gezeichnet werden: Qt findet keinen Thread zum "
+                                                                  "Zeichnen (der Benutzer hat so viele Prozesse, wie er darf)."));
+    frist_laeuft = 1;
+    frist_stellen(malprobe_frist);
+    fenster.grab();
+    gezeigte_zeile.store(vorher);
+    if (signal_da) {
+        frist_stellen(notausgang_frist);
+    } else {
+        frist_stellen(std::chrono::nanoseconds::zero());
+        frist_laeuft = 0;
+    }
+}
 
 void notausgang_text_setzen(const QString& zeile)
 {

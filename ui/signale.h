@@ -9,6 +9,7 @@
 #include <chrono>
 
 class QString;
+class QWidget;
 
 namespace taku {
 
@@ -26,6 +27,16 @@ void signale_einrichten();
 void beenden_bei_signal(frm_TAKU& fenster);
 // A signal has come: the session ends, and nothing waits for another TAKU any more.
 bool ende_verlangt();
+
+// Qt waits without a limit for threads of its own (the accessibility bus's when the window is
+// made, the painting's pool): where none can start (the user's process limit), the process says
+// so and ends rather than show a window that never paints. Before the window is made: false,
+// with the line said, where not even one more thread can start.
+bool thread_fuer_das_fenster();
+// Once the window is made and where Qt's painting has no thread: the window is painted once off
+// the screen, and should that hang, the process ends after malprobe_frist with a line saying why.
+void probemalen(QWidget& fenster);
+inline constexpr std::chrono::milliseconds malprobe_frist{5000};
 
 // The line left on standard error when the process ends without its window's thread; set anew
 // whenever what waits to be saved changes.

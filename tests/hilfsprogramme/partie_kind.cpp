@@ -93,9 +93,12 @@ int main(int argc, char* argv[])
     taku::signale_einrichten();
     const QStringList argumente = app.arguments();
     taku::Partiespeicher speicher(taku::spielstand_ordner());
+    if (!taku::thread_fuer_das_fenster())
+        return 1;
     taku::test::PruefTAKU fenster(argumente.value(1), nullptr, &speicher);
     taku::beenden_bei_signal(fenster);
     taku::malen_mit_hoechstens_einem_thread();
+    taku::probemalen(fenster);
     if (!taku::ende_verlangt()) {
         fenster.show();
         QTimer::singleShot(0, &fenster, [&fenster, befehle = argumente.mid(2)] { ausfuehren(fenster, befehle); });
