@@ -15,6 +15,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Making the application takes a while: a signal meanwhile ends the program through the window too.
+    taku::signale_abfangen();
     QApplication app(argc, argv);
     taku::sprache_einrichten(app);
     taku::signale_einrichten();

@@ -25,6 +25,17 @@ std::optional<Zaehlerstaende> verstanden(const Dateiinhalt& datei)
 
 QString text(const char* quelle) { return QCoreApplication::translate("Speicherergebnis", quelle); }
 
+// The current folder's path. One removed before the start has none the kernel will name; the
+// shell's name for it is the best there is then.
+QString startordner()
+{
+    const QString hier = QDir::currentPath();
+    if (hier.startsWith(QLatin1Char('/')))
+        return hier;
+    const QString shell = qEnvironmentVariable("PWD");
+    return shell.startsWith(QLatin1Char('/')) ? QDir::cleanPath(shell) : hier;
+}
+
 } // namespace
 
 QString phrase_statistikdatei(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "die Statistikdatei %1").arg(pfad); }
@@ -56,7 +67,7 @@ QString Speicherergebnis::warnung() const
     return teile.join(QLatin1Char(' '));
 }
 
-Statistik::Statistik(QString ordner) : ordner_(std::move(ordner)), startordner_(QDir::currentPath()) {}
+Statistik::Statistik(QString ordner) : ordner_(std::move(ordner)), startordner_(startordner()) {}
 
 void Statistik::ordner_wiederfinden()
 {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -22,7 +23,8 @@ namespace {
 class FortsetzenProzesseTest : public ::testing::Test {
 protected:
     // A run of the game with a state and a settings folder of its own, never the developer's.
-    void starten(QProcess& p, const QStringList& befehle, const QString& statistik = {})
+    // davor: a program that starts the game, as nohup does.
+    void starten(QProcess& p, const QStringList& befehle, const QString& statistik = {}, const QString& davor = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_STATE_HOME", ordner.filePath("zustand"));
@@ -32,17 +34,23 @@ protected:
         env.insert("LC_ALL", "C");
         env.insert("LANGUAGE", "");
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(TAKU_PARTIE_KIND), QStringList{statistik.isEmpty() ? ordner.path() : statistik} + befehle);
+        const QStringList argumente = QStringList{statistik.isEmpty() ? ordner.path() : statistik} + befehle;
+        if (davor.isEmpty())
+            p.start(QStringLiteral(TAKU_PARTIE_KIND), argumente);
+        else
+            p.start(davor, QStringList{QStringLiteral(TAKU_PARTIE_KIND)} + argumente);
         ASSERT_TRUE(p.waitForStarted());
     }
-    // Waits for the line that says the commands are done.
-    static bool bereit(QProcess& p)
+    // Waits for a line of the game's output.
+    static bool zeile(QProcess& p)
     {
         while (!p.canReadLine())
             if (!p.waitForReadyRead(60000))
                 return false;
-        return p.readLine().trimmed() == "bereit";
+        return true;
     }
+    // Waits for the line that says the commands are done.
+    static bool bereit(QProcess& p) { return zeile(p) && p.readLine().trimmed() == "bereit"; }
     QByteArray kept() const
     {
         QFile f(ordner.filePath("zustand/taku/partie-1.taku"));
@@ -110,18 +118,26 @@ TEST_F(FortsetzenProzesseTest, ASignal_EndsTheSessionThroughTheWindowEvenWhileIt
         // Another TAKU holds the lock: making the window reads the statistics and waits for it.
         {"while the start waits", "gesperrt", {}, 0, nullptr},
         {"with a result unsaved", "fehlt", {"gewonnen"}, 1, "TAKU: nicht gespeichert: 1 gewonnen, 0 verloren."},
+        // The settings' lock is held too: the choice waits for it on the window's thread.
+        {"while a choice waits", "", {"zeit", "zeichen"}, 0, nullptr},
     };
-    QDir(ordner.path()).mkdir("gesperrt");
-    // Held for the whole run; there is no statistics file yet.
-    QFile sperre(ordner.filePath("gesperrt/TAKU_.dat.lock"));
-    ASSERT_TRUE(sperre.open(QIODevice::ReadWrite));
-    ASSERT_EQ(::flock(sperre.handle(), LOCK_EX), 0);
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("gesperrt"));
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath("einstellungen/taku")));
+    // Held for the whole run; there is no file under either yet.
+    QFile sperre(ordner.filePath("gesperrt/TAKU_.dat.lock")), einstellungssperre(ordner.filePath("einstellungen/taku/taku.conf.lock"));
+    for (QFile* f : {&sperre, &einstellungssperre}) {
+        ASSERT_TRUE(f->open(QIODevice::ReadWrite));
+        ASSERT_EQ(::flock(f->handle(), LOCK_EX), 0);
+    }
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         QProcess spiel;
         starten(spiel, f.befehle, ordner.filePath(f.statistik));
         if (f.befehle.isEmpty()) {
             QThread::msleep(1000);
+        } else if (f.befehle.first() == "zeit") {
+            // The choice is made right after the time is printed: the signal comes during its wait.
+            ASSERT_TRUE(zeile(spiel));
         } else {
             ASSERT_TRUE(bereit(spiel));
         }
@@ -136,6 +152,24 @@ TEST_F(FortsetzenProzesseTest, ASignal_EndsTheSessionThroughTheWindowEvenWhileIt
         }
     }
     EXPECT_FALSE(QFile::exists(ordner.filePath("gesperrt/TAKU_.dat"))) << "no file is left by a read that never had the lock";
+    EXPECT_FALSE(QFile::exists(ordner.filePath("einstellungen/taku/taku.conf"))) << "nor by a choice";
+}
+
+TEST_F(FortsetzenProzesseTest, StartedByNohup_AHangupIsIgnoredAndATermStillEndsTheSession)
+{
+    const QString nohup = QStandardPaths::findExecutable("nohup");
+    if (nohup.isEmpty())
+        GTEST_SKIP() << "no nohup here";
+    QProcess spiel;
+    starten(spiel, {"zeigen"}, {}, nohup);
+    ASSERT_TRUE(bereit(spiel));
+    ::kill(static_cast<pid_t>(spiel.processId()), SIGHUP);
+    // Longer than the deadline a handled signal would have set going.
+    ASSERT_FALSE(spiel.waitForFinished(1500)) << "ended by a hangup it was told to ignore";
+    ::kill(static_cast<pid_t>(spiel.processId()), SIGTERM);
+    ASSERT_TRUE(spiel.waitForFinished(30000));
+    EXPECT_EQ(spiel.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(spiel.exitCode(), 0);
 }
 
 TEST_F(FortsetzenProzesseTest, AWindowThreadThatNeverComesBack_StillEndsOnASignalNamingWhatItCouldNotSave)
@@ -161,7 +195,7 @@ TEST_F(FortsetzenProzesseTest, AWindowThreadThatNeverComesBack_StillEndsOnASigna
         EXPECT_EQ(spiel.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(spiel.exitCode(), 1);
         const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
-        EXPECT_TRUE(fehler.contains("TAKU: Das Fenster antwortete nicht; TAKU endet ohne es. nicht gespeichert: 1 gewonnen, 0 verloren.\n"))
+        EXPECT_TRUE(fehler.contains("TAKU: Das Fenster antwortete nicht; TAKU endet ohne es. Nicht gespeichert: 1 gewonnen, 0 verloren.\n"))
             << fehler.toStdString();
     }
 }

@@ -451,6 +451,20 @@ TEST_F(StatistikTest, TheCurrentFolderRemovedAndMadeAgain_TakesTheWaitingGames)
     ASSERT_TRUE(QDir().rename(spiel, spiel + "2"));
     EXPECT_TRUE(s.gewonnen());
     EXPECT_EQ(inhalt_in(spiel + "2"), "2\r\n1\r\n3\r\n");
+
+    // Removed before the start: the kernel names it no more, the shell still does.
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("vorher"));
+    const QString vorher = ordner.filePath("vorher");
+    ASSERT_TRUE(QDir::setCurrent(vorher));
+    ASSERT_TRUE(QDir(vorher).removeRecursively());
+    const QByteArray shell = qgetenv("PWD");
+    qputenv("PWD", QFile::encodeName(vorher));
+    Statistik spaet;
+    qputenv("PWD", shell);
+    EXPECT_TRUE(spaet.gewonnen().ursache().contains("Die Statistikdatei " + vorher + "/TAKU_.dat liegt in einem Ordner, den es nicht gibt."));
+    ASSERT_TRUE(QDir().mkpath(vorher));
+    EXPECT_TRUE(spaet.verloren());
+    EXPECT_EQ(inhalt_in(vorher), "1\r\n1\r\n2\r\n");
 }
 
 TEST_F(StatistikTest, AFolderRemovedDuringTheWait_IsNamedAtOnce)

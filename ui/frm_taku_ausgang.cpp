@@ -103,8 +103,12 @@ void frm_TAKU::sitzung_beenden()
 QString frm_TAKU::notausgang_text() const
 {
     QString text = tr("Das Fenster antwortete nicht; TAKU endet ohne es.");
-    if (statistik_.vorgemerkt())
-        text += QLatin1Char(' ') + tr("nicht gespeichert: %1 gewonnen, %2 verloren.").arg(statistik_.offen().gewonnen).arg(statistik_.offen().verloren);
+    if (statistik_.vorgemerkt()) {
+        // A sentence of its own here.
+        QString offen = tr("nicht gespeichert: %1 gewonnen, %2 verloren.").arg(statistik_.offen().gewonnen).arg(statistik_.offen().verloren);
+        offen[0] = offen[0].toUpper();
+        text += QLatin1Char(' ') + offen;
+    }
     return text;
 }
 

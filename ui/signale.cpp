@@ -43,6 +43,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 
 // Takes the signals until the window does.
 QSocketNotifier* vorlaeufig = nullptr;
+bool fenster_da = false;
 bool ende = false;
 
 timer_t frist_uhr{};
@@ -91,7 +92,8 @@ void signale_lesen()
 
 } // namespace
 
-bool ende_verlangt() { return ende; }
+// The handler's mark too: a wait that sleeps on the window's thread sees no event loop.
+bool ende_verlangt() { return ende || signal_da; }
 
 bool thread_fuer_das_fenster()
 {
@@ -143,12 +145,10 @@ void notausgang_text_setzen(const QString& zeile)
     gezeigte_zeile.store(frei);
 }
 
-void signale_einrichten()
+void signale_abfangen()
 {
     if (signal_paar[0] >= 0)
         return;
-    // Until the window says what waits to be saved, nothing does.
-    notausgang_text_setzen(QCoreApplication::translate("taku::frm_TAKU", "Das Fenster antwortete nicht; TAKU endet ohne es."));
     // Never blocking: a flood of signals must not stop the handler, nor an empty socket the loop.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signal_paar) != 0)
         return;
@@ -165,15 +165,28 @@ void signale_einrichten()
     aktion.sa_handler = signal_empfangen;
     sigemptyset(&aktion.sa_mask);
     aktion.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // Started by nohup, or as a script's background job, it was told to ignore a hangup or
+        // an interrupt: it keeps to that.
+        struct sigaction bisher {};
+        if (signal != SIGTERM && ::sigaction(signal, nullptr, &bisher) == 0 && bisher.sa_handler == SIG_IGN)
+            continue;
         ::sigaction(signal, &aktion, nullptr);
-    if (QCoreApplication::instance()) {
-        vorlaeufig = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, QCoreApplication::instance());
-        QObject::connect(vorlaeufig, &QSocketNotifier::activated, vorlaeufig, [] {
-            signale_lesen();
-            vorlaeufig->setEnabled(false);
-        });
     }
+}
+
+void signale_einrichten()
+{
+    signale_abfangen();
+    if (signal_paar[1] < 0 || vorlaeufig || fenster_da || !QCoreApplication::instance())
+        return;
+    // Until the window says what waits to be saved, nothing does.
+    notausgang_text_setzen(QCoreApplication::translate("taku::frm_TAKU", "Das Fenster antwortete nicht; TAKU endet ohne es."));
+    vorlaeufig = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(vorlaeufig, &QSocketNotifier::activated, vorlaeufig, [] {
+        signale_lesen();
+        vorlaeufig->setEnabled(false);
+    });
 }
 
 void beenden_bei_signal(frm_TAKU& fenster)
@@ -181,6 +194,7 @@ void beenden_bei_signal(frm_TAKU& fenster)
     signale_einrichten();
     if (signal_paar[1] < 0)
         return;
+    fenster_da = true;
     delete vorlaeufig;
     vorlaeufig = nullptr;
     auto* melder = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, &fenster);
@@ -189,10 +203,8 @@ void beenden_bei_signal(frm_TAKU& fenster)
         melder->setEnabled(false);
         fenster.sitzung_beenden();
     });
-    if (ende) {
-        melder->setEnabled(false);
+    if (ende_verlangt())
         QTimer::singleShot(0, &fenster, [&fenster] { fenster.sitzung_beenden(); });
-    }
 }
 
 } // namespace taku

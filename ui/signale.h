@@ -18,9 +18,13 @@ class frm_TAKU;
 // How long the window's thread has, from the first signal, before the process ends without it.
 inline constexpr std::chrono::milliseconds notausgang_frist{800};
 
-// The handlers and the deadline, before anything that might hang (making the window waits on
-// threads of Qt's own); a signal that comes before the window is there is kept for it, and
-// ends any wait meanwhile (making the window reads the statistics, under their lock).
+// The handlers and the deadline, first thing, before the application is made: a signal from
+// then on is kept for the window. SIGINT and SIGHUP stay ignored where the process was started
+// ignoring them (nohup, a background job).
+void signale_abfangen();
+// Once the application is made, before anything that might hang (making the window waits on
+// threads of Qt's own): a signal that comes before the window is there ends any wait meanwhile
+// (making the window reads the statistics, under their lock).
 void signale_einrichten();
 // The window takes the signals from now on, and ends the session at once for one that came
 // before.

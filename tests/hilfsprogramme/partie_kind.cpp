@@ -8,9 +8,11 @@
 // "setzen" one such placement; "bild PFAD" the window without its message line, as PNG;
 // "meldung" prints the message line; "beenden" the exit command; "schliessen" closes the
 // window as the window system does; "gewonnen" reports a won game; "rueckblick" opens the review;
+// "zeichen" toggles the stones' symbols, a choice kept in the settings file;
 // "zeit" prints the wall clock in microseconds since the epoch, to time what follows; "schlafen MS"
 // goes on handling events for MS milliseconds. Prints "bereit" once the
 // commands are done; with "haengen" last, the window's thread then never comes back.
+#include "einstellungen.h"
 #include "partiespeicher.h"
 #include "plattform.h"
 #include "pruef_taku.h"
@@ -65,6 +67,8 @@ void ausfuehren(taku::test::PruefTAKU& fenster, const QStringList& befehle)
             fenster.close();
         else if (befehl == "gewonnen")
             fenster.cmd_gewonnen->click();
+        else if (befehl == "zeichen")
+            fenster.mnu_Zeichen->trigger();
         else if (befehl == "schlafen") {
             QEventLoop schleife;
             QTimer::singleShot(befehle.value(++i).toInt(), &schleife, &QEventLoop::quit);
@@ -88,6 +92,7 @@ void ausfuehren(taku::test::PruefTAKU& fenster, const QStringList& befehle)
 
 int main(int argc, char* argv[])
 {
+    taku::signale_abfangen();
     taku::offscreen_wenn_nicht_gesetzt();
     QApplication app(argc, argv);
     taku::signale_einrichten();
@@ -95,7 +100,8 @@ int main(int argc, char* argv[])
     taku::Partiespeicher speicher(taku::spielstand_ordner());
     if (!taku::thread_fuer_das_fenster())
         return 1;
-    taku::test::PruefTAKU fenster(argumente.value(1), nullptr, &speicher);
+    taku::Einstellungen einstellungen(taku::einstellungsdatei());
+    taku::test::PruefTAKU fenster(argumente.value(1), nullptr, &speicher, &einstellungen);
     taku::beenden_bei_signal(fenster);
     taku::malen_mit_hoechstens_einem_thread();
     taku::probemalen(fenster);
