@@ -46,8 +46,8 @@ Fehlerbild fehlerbild(Dateifehler fehler)
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte den Ordner anlegen oder TAKU in einem anderen Ordner starten.")};
     case Dateifehler::kein_ordner:
         return {QT_TRANSLATE_NOOP("Dateifehler", "Datei statt Ordner"),
-                QT_TRANSLATE_NOOP("Dateifehler", "%1 ist nicht erreichbar: Im Pfad steht eine Datei, wo ein Ordner sein müsste."),
-                QT_TRANSLATE_NOOP("Dateifehler", "Bitte jene Datei entfernen oder umbenennen.")};
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 ist nicht erreichbar: Im Pfad steht eine Datei oder eine Verknüpfung, wo ein Ordner sein müsste."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte sie entfernen oder umbenennen.")};
     case Dateifehler::lesefehler:
         return {QT_TRANSLATE_NOOP("Dateifehler", "Lesefehler"),
                 QT_TRANSLATE_NOOP("Dateifehler", "%1 kann wegen eines Lesefehlers nicht gelesen werden."),

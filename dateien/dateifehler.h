@@ -16,7 +16,7 @@ enum class Dateifehler {
     fremde_verknuepfung,
     schreibgeschuetzt,
     ordner_fehlt,
-    kein_ordner, // a file where a folder of the path should be
+    kein_ordner, // a file, or a link that leads nowhere, where a folder of the path should be
     lesefehler,
     schreibfehler,
     keine_normale_datei,

@@ -44,7 +44,8 @@ Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
         if (teil.endsWith('/'))
             continue;
         if (::mkdir(teil.constData(), 0700) != 0 && errno != EEXIST) {
-            fehler_ = aus_errno(errno, Dateifehler::schreibfehler);
+            // Links in a circle are no folder either.
+            fehler_ = errno == ELOOP ? Dateifehler::kein_ordner : aus_errno(errno, Dateifehler::schreibfehler);
             // Where the folder that would hold it refused, that one is named, not one that is not there.
             const bool eltern_sagt = fehler_ == Dateifehler::keine_berechtigung || fehler_ == Dateifehler::schreibgeschuetzt ||
                                      fehler_ == Dateifehler::kein_platz;
@@ -65,6 +66,9 @@ Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
             return;
         }
         fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // A link that leads nowhere, or round in a circle, stands where the folder should be.
+        if (fd < 0 && (errno == ENOENT || errno == ELOOP))
+            errno = ENOTDIR;
     }
     struct stat merkmale {};
     if (fd < 0 || ::fstat(fd, &merkmale) != 0) {

@@ -334,17 +334,19 @@ TEST_F(SpielstandTest, AnEmptyRecord_IsNoGameToResume)
     EXPECT_EQ(s.speicher->datei(), pfad("partie-1.taku")) << "its place is this TAKU's";
 }
 
-TEST_F(SpielstandTest, AFileWhereTheFolderOrOneAboveItShouldBe_IsNamedAsSuch)
+TEST_F(SpielstandTest, AFileOrALinkToNothingWhereTheFolderOrOneAboveItShouldBe_IsNamedAsSuch)
 {
     schreibe("im-weg", "x");
-    for (const QString& wohin : {pfad("im-weg"), pfad("im-weg") + "/taku"}) {
+    ASSERT_TRUE(QFile::link("nirgends", pfad("ins-leere")));
+    ASSERT_TRUE(QFile::link("kreis", pfad("kreis")));
+    for (const QString& wohin : {pfad("im-weg"), pfad("im-weg") + "/taku", pfad("ins-leere"), pfad("kreis") + "/taku"}) {
         SCOPED_TRACE(wohin.toStdString());
         Partiespeicher speicher(wohin);
         Partie partie;
         QStringList hinweise;
         EXPECT_FALSE(speicher.fortsetzen(partie, hinweise));
         ASSERT_EQ(hinweise.size(), 1);
-        EXPECT_TRUE(hinweise[0].startsWith("Der Ordner " + wohin + " ist nicht erreichbar: Im Pfad steht eine Datei, wo ein Ordner sein müsste."))
+        EXPECT_TRUE(hinweise[0].startsWith("Der Ordner " + wohin + " ist nicht erreichbar: Im Pfad steht eine Datei oder eine Verknüpfung, wo ein Ordner sein müsste."))
             << hinweise[0].toStdString();
     }
     EXPECT_EQ(inhalt("im-weg"), "x");

@@ -558,7 +558,7 @@ TEST_F(StatistikTest, SaveIntoAFolderThatCannotExist_IsReportedInGermanAndWrites
     };
     const Fall faelle[] = {
         {ordner.filePath("fehlt/auch"), "Ordner nicht gefunden", " liegt in einem Ordner, den es nicht gibt. Bitte den Ordner anlegen"},
-        {pfad() + "/darunter", "Datei statt Ordner", " ist nicht erreichbar: Im Pfad steht eine Datei, wo ein Ordner sein müsste. Bitte jene Datei"},
+        {pfad() + "/darunter", "Datei statt Ordner", " ist nicht erreichbar: Im Pfad steht eine Datei oder eine Verknüpfung, wo ein Ordner sein müsste. Bitte sie"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.ordner.toStdString());

@@ -245,12 +245,12 @@
         <translation>a file instead of a folder</translation>
     </message>
     <message>
-        <source>%1 ist nicht erreichbar: Im Pfad steht eine Datei, wo ein Ordner sein müsste.</source>
-        <translation>%1 cannot be reached: a file stands in its path where a folder should be.</translation>
+        <source>%1 ist nicht erreichbar: Im Pfad steht eine Datei oder eine Verknüpfung, wo ein Ordner sein müsste.</source>
+        <translation>%1 cannot be reached: a file or a link stands in its path where a folder should be.</translation>
     </message>
     <message>
-        <source>Bitte jene Datei entfernen oder umbenennen.</source>
-        <translation>Please remove or rename that file.</translation>
+        <source>Bitte sie entfernen oder umbenennen.</source>
+        <translation>Please remove or rename it.</translation>
     </message>
 </context>
 <context>
