@@ -150,6 +150,14 @@ Dateifehler oeffnen_fehlgeschlagen(int fehler, const QByteArray& name, Dateifehl
     struct stat verweis {};
     if ((fehler == EACCES || fehler == EPERM) && ::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode))
         return Dateifehler::verknuepfung_verweigert;
+    // Links in a circle above the file: it is its folder that cannot be reached.
+    if (const qsizetype schnitt = name.lastIndexOf('/'); fehler == ELOOP && schnitt > 0) {
+        const int fd = ordner_fd(name.left(schnitt).constData());
+        if (fd >= 0)
+            ::close(fd);
+        else if (errno == ELOOP || errno == ENOTDIR || errno == ENOENT)
+            return Dateifehler::kein_ordner;
+    }
     return aus_errno(fehler, sonst);
 }
 
@@ -243,8 +251,11 @@ Fund datei_finden(const QString& pfad, Benennung benennen)
         // O_PATH looks the name up, the kernel following links under its rules, without opening
         // what it finds: no device is ever opened, and reading is left to datei_lesen.
         int fd = ::open(name.constData(), O_PATH | O_CLOEXEC);
-        if (fd < 0 && errno != ENOENT && errno != ENOTDIR)
-            return fehlschlag(oeffnen_fehlgeschlagen(errno, name, Dateifehler::lesefehler), true);
+        if (fd < 0 && errno != ENOENT && errno != ENOTDIR) {
+            // A folder that cannot be reached holds no file to read: as where it is missing.
+            const Dateifehler fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::lesefehler);
+            return fehlschlag(fehler, fehler != Dateifehler::kein_ordner);
+        }
         if (fd < 0) {
             // Made by that very name, never through a link, except a link of our own.
             constexpr int anlegen = O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;

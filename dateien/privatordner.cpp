@@ -44,13 +44,17 @@ Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
         if (teil.endsWith('/'))
             continue;
         if (::mkdir(teil.constData(), 0700) != 0 && errno != EEXIST) {
-            // Links in a circle are no folder either.
-            fehler_ = errno == ELOOP ? Dateifehler::kein_ordner : aus_errno(errno, Dateifehler::schreibfehler);
-            // Where the folder that would hold it refused, that one is named, not one that is not there.
-            const bool eltern_sagt = fehler_ == Dateifehler::keine_berechtigung || fehler_ == Dateifehler::schreibgeschuetzt ||
-                                     fehler_ == Dateifehler::kein_platz;
             const qsizetype schnitt = teil.lastIndexOf('/');
-            datei_ = phrase_ordner(QFile::decodeName(eltern_sagt ? (schnitt > 0 ? teil.left(schnitt) : QByteArray("/")) : teil));
+            const QByteArray eltern = schnitt > 0 ? teil.left(schnitt) : QByteArray("/");
+            // Every part above was there: one that is not is a link that leads nowhere.
+            struct stat oben {};
+            const bool ins_leere = errno == ENOENT && ::lstat(eltern.constData(), &oben) == 0 && S_ISLNK(oben.st_mode);
+            // Links in a circle are no folder either.
+            fehler_ = errno == ELOOP || ins_leere ? Dateifehler::kein_ordner : aus_errno(errno, Dateifehler::schreibfehler);
+            // Where the folder that would hold it refused, or is no folder, that one is named.
+            const bool eltern_sagt = fehler_ == Dateifehler::keine_berechtigung || fehler_ == Dateifehler::schreibgeschuetzt ||
+                                     fehler_ == Dateifehler::kein_platz || ins_leere;
+            datei_ = phrase_ordner(QFile::decodeName(eltern_sagt ? eltern : teil));
             return;
         }
     }

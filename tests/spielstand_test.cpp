@@ -339,14 +339,23 @@ TEST_F(SpielstandTest, AFileOrALinkToNothingWhereTheFolderOrOneAboveItShouldBe_I
     schreibe("im-weg", "x");
     ASSERT_TRUE(QFile::link("nirgends", pfad("ins-leere")));
     ASSERT_TRUE(QFile::link("kreis", pfad("kreis")));
-    for (const QString& wohin : {pfad("im-weg"), pfad("im-weg") + "/taku", pfad("ins-leere"), pfad("kreis") + "/taku"}) {
+    struct Fall {
+        QString wohin, genannt;
+    };
+    const Fall faelle[] = {
+        {pfad("im-weg"), pfad("im-weg")},     {pfad("im-weg") + "/taku", pfad("im-weg") + "/taku"},
+        {pfad("ins-leere"), pfad("ins-leere")}, {pfad("kreis") + "/taku", pfad("kreis") + "/taku"},
+        // The link that leads nowhere is the one named, not the folder that cannot be made behind it.
+        {pfad("ins-leere") + "/taku", pfad("ins-leere")},
+    };
+    for (const auto& [wohin, genannt] : faelle) {
         SCOPED_TRACE(wohin.toStdString());
         Partiespeicher speicher(wohin);
         Partie partie;
         QStringList hinweise;
         EXPECT_FALSE(speicher.fortsetzen(partie, hinweise));
         ASSERT_EQ(hinweise.size(), 1);
-        EXPECT_TRUE(hinweise[0].startsWith("Der Ordner " + wohin + " ist nicht erreichbar: Im Pfad steht eine Datei oder eine Verknüpfung, wo ein Ordner sein müsste."))
+        EXPECT_TRUE(hinweise[0].startsWith("Der Ordner " + genannt + " ist nicht erreichbar: Im Pfad steht eine Datei oder eine Verknüpfung, wo ein Ordner sein müsste."))
             << hinweise[0].toStdString();
     }
     EXPECT_EQ(inhalt("im-weg"), "x");

@@ -559,7 +559,9 @@ TEST_F(StatistikTest, SaveIntoAFolderThatCannotExist_IsReportedInGermanAndWrites
     const Fall faelle[] = {
         {ordner.filePath("fehlt/auch"), "Ordner nicht gefunden", " liegt in einem Ordner, den es nicht gibt. Bitte den Ordner anlegen"},
         {pfad() + "/darunter", "Datei statt Ordner", " ist nicht erreichbar: Im Pfad steht eine Datei oder eine Verknüpfung, wo ein Ordner sein müsste. Bitte sie"},
+        {ordner.filePath("kreis"), "Datei statt Ordner", " ist nicht erreichbar: Im Pfad steht eine Datei oder eine Verknüpfung, wo ein Ordner sein müsste. Bitte sie"},
     };
+    ASSERT_TRUE(QFile::link(ordner.filePath("kreis"), ordner.filePath("kreis")));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.ordner.toStdString());
         Statistik s(f.ordner);
