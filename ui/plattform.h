@@ -33,6 +33,17 @@ inline bool& malthread_fehlt()
     return fehlt;
 }
 
+// Whether one more thread can be started now (the user's process limit may forbid it).
+inline bool thread_startbar()
+{
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 inline void malen_mit_hoechstens_einem_thread()
 {
     QThreadPool* pool = QThreadPool::globalInstance();
@@ -40,9 +51,7 @@ inline void malen_mit_hoechstens_einem_thread()
     pool->setExpiryTimeout(-1);
     // A task whose thread cannot start is lost, and the pool would wait for it at the exit: it
     // is given one only where a thread can be had.
-    try {
-        std::thread([] {}).join();
-    } catch (const std::system_error&) {
+    if (!thread_startbar()) {
         malthread_fehlt() = true;
         return;
     }

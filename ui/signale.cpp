@@ -9,7 +9,6 @@
 #include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
-
 #include <QWidget>
 
 #include <array>
@@ -19,8 +18,6 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
-#include <system_error>
-#include <thread>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -97,17 +94,14 @@ bool ende_verlangt() { return ende || signal_da; }
 
 bool thread_fuer_das_fenster()
 {
-    try {
-        std::thread([] {}).join();
+    if (thread_startbar())
         return true;
-    } catch (const std::system_error&) {
-        std::cerr << "TAKU: "
-                  << QCoreApplication::translate("Signale", "TAKU kann keinen Thread mehr starten (der Benutzer hat so viele Prozesse, wie er "
-                                                            "darf); ohne ihn kann Qt kein Fenster zeigen.")
-                         .toStdString()
-                  << std::endl;
-        return false;
-    }
+    std::cerr << "TAKU: "
+              << QCoreApplication::translate("Signale", "TAKU kann keinen Thread mehr starten (der Benutzer hat so viele Prozesse, wie er "
+                                                        "darf); ohne ihn kann Qt kein Fenster zeigen.")
+                     .toStdString()
+              << std::endl;
+    return false;
 }
 
 void probemalen(QWidget& fenster)
