@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A field click through the window system to the repainted button, offscreen, with the game kept
 // after it as the program keeps it; also while the analysis for a hint runs.
-#include "partiespeicher.h"
 #include "pruef_taku.h"
 #include "plattform.h"
 
@@ -19,8 +18,7 @@ namespace {
 void BM_feldklick(benchmark::State& state)
 {
     QTemporaryDir ordner;
-    taku::Partiespeicher speicher(state.range(1) ? ordner.filePath(QStringLiteral("zustand")) : QString());
-    taku::test::PruefTAKU fenster(ordner.path(), nullptr, &speicher);
+    taku::test::PruefTAKU fenster(ordner.path(), nullptr, state.range(1) ? ordner.filePath(QStringLiteral("zustand")) : QString());
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster))
         state.SkipWithError("the window was not exposed");

@@ -59,12 +59,11 @@ int main(int argc, char* argv[])
     const bool taku = argc > 1 && std::strcmp(argv[1], "taku") == 0;
     const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
     ErsterPaint beobachter;
-    taku::Partiespeicher speicher(taku ? taku::spielstand_ordner() : QString());
     std::unique_ptr<QWidget> fenster;
     if (taku) {
         // As the program starts: the texts in the player's language first.
         taku::sprache_einrichten(app);
-        auto haupt = std::make_unique<taku::test::PruefTAKU>(QDir::currentPath(), nullptr, &speicher);
+        auto haupt = std::make_unique<taku::test::PruefTAKU>(QDir::currentPath(), nullptr, taku::spielstand_ordner());
         haupt->oberflaeche().installEventFilter(&beobachter);
         fenster = std::move(haupt);
     } else {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows keep their own colours and fonts whatever the desktop's theme.
 #include "fensterbilder.h"
-#include "frm_taku.h"
+#include "pruef_taku.h"
 #include "qstring_ausgabe.h"
 
 #include <QApplication>
@@ -79,7 +79,7 @@ TEST(FestesAussehenTest, EveryWindowLooksTheSameUnderADarkLargeDesktopTheme)
     const std::vector<Fensterbild> hell = fensterbilder();
     // A window open while the theme changes.
     QTemporaryDir ordner;
-    taku::frm_TAKU offen(ordner.path());
+    taku::test::PruefTAKU offen(ordner.path());
     offen.show();
     QApplication::processEvents(); // until it has the focus and shows it
     const QImage offen_hell = offen.grab().toImage();

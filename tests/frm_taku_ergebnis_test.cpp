@@ -130,7 +130,7 @@ TEST_F(FrmTakuTest, TheWaitNotice_IsMadeHiddenAtHalfItsTimeSoThatItOnlyNeedsShow
         return boxen;
     };
     using std::chrono::milliseconds;
-    Warteanzeige warten(*fenster);
+    Warteanzeige warten(*fenster, [] { return false; });
     // A short wait: nothing is made.
     ASSERT_TRUE(warten.weiter(milliseconds(5)));
     ASSERT_TRUE(warten.weiter(Warteanzeige::vorbereiten_ab - milliseconds(1)));

@@ -3,7 +3,6 @@
 // The game left in the window is there at the next start, drawn as it was; "neu" and a result
 // end it; a kept game that cannot be trusted is named in a notice.
 #include "partiedatei.h"
-#include "partiespeicher.h"
 #include "pruef_taku.h"
 #include "qstring_ausgabe.h"
 #include "skriptzufall.h"
@@ -28,8 +27,7 @@ protected:
 
     void starten()
     {
-        speicher = std::make_unique<Partiespeicher>(zustand.path());
-        fenster = std::make_unique<test::PruefTAKU>(statistik.path(), &wuerfel, speicher.get());
+        fenster = std::make_unique<test::PruefTAKU>(statistik.path(), &wuerfel, zustand.path());
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         QApplication::processEvents();
@@ -41,7 +39,6 @@ protected:
             if (w != fenster.get())
                 w->close();
         fenster.reset();
-        speicher.reset();
     }
     // Rounds of a placement on the first free field and a dice move.
     void spielen(int runden, bool zuletzt_setzen)
@@ -94,7 +91,6 @@ protected:
 
     QTemporaryDir statistik, zustand;
     test::FesterZufall wuerfel{7};
-    std::unique_ptr<Partiespeicher> speicher;
     std::unique_ptr<test::PruefTAKU> fenster;
 };
 
@@ -196,7 +192,7 @@ TEST_F(FortsetzenTest, AMoveThatCannotBeKept_IsSaidInTheWindowOnce)
     setzen();
     ASSERT_TRUE(QTest::qWaitFor([this] { return hinweis() != nullptr; }, 10000));
     fenster->cmd_wuerfeln_Click();
-    speicher->abschliessen();
+    test::Sitzungszugang::speicher(fenster->sitzung()).abschliessen();
     QApplication::processEvents();
     QMessageBox* box = hinweis();
     ASSERT_NE(box, nullptr);

@@ -93,7 +93,7 @@ TEST_F(TippTestFenster, AskingForAHint_NeverChangesWhatTheGamesDiceThrow)
     EXPECT_EQ(fenster->txt_Wurf[2]->text(), "18");
 }
 
-// Runs its action once, just before the window takes the first queued call, the hint's answer:
+// Runs its action once, just before the session takes the first queued call, the hint's answer:
 // that answer has been sent by then, and must still be dropped.
 class VorDerAntwort : public QObject {
 public:
@@ -129,11 +129,11 @@ TEST_F(TippTestFenster, AMoveANewGameOrLeaving_DropsAnAnswerAlreadySent)
             aktion();
             gelaufen = true;
         });
-        fenster->installEventFilter(&vorher);
+        fenster->sitzung().installEventFilter(&vorher);
         fenster->mnu_tipp->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return gelaufen; }, 20000));
         QCoreApplication::processEvents();
-        fenster->removeEventFilter(&vorher);
+        fenster->sitzung().removeEventFilter(&vorher);
         EXPECT_FALSE(fenster->tipp_laeuft());
         EXPECT_TRUE(fenster->lbl_Meldung->text().isEmpty());
         for (int n = 0; n < feld_anzahl; ++n)

@@ -11,7 +11,7 @@ ARBEIT="$(mktemp -d)"
 trap 'rm -rf "$ARBEIT"' EXIT
 cp "$QUELLE/translations/taku_en.ts" "$ARBEIT/"
 
-AUSGABE="$("$LUPDATE" -locations none -no-ui-lines "$QUELLE"/ui/*.cpp "$QUELLE"/statistics/*.cpp "$QUELLE"/dateien/*.cpp "$QUELLE"/spielstand/*.cpp -ts "$ARBEIT/taku_en.ts" 2>&1)"
+AUSGABE="$("$LUPDATE" -locations none -no-ui-lines "$QUELLE"/ui/*.cpp "$QUELLE"/statistics/*.cpp "$QUELLE"/dateien/*.cpp "$QUELLE"/spielstand/*.cpp "$QUELLE"/einstellungen/*.cpp "$QUELLE"/sitzung/*.cpp "$QUELLE"/app/*.cpp -ts "$ARBEIT/taku_en.ts" 2>&1)"
 echo "$AUSGABE"
 fehler=0
 if ! grep -Eq 'Found [0-9]+ source text\(s\) \(0 new and [0-9]+ already existing\)' <<<"$AUSGABE"; then

@@ -1,20 +1,41 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window for tests, benchmarks and previews: its controls, its surface and the game
-// and statistics behind it within reach, as the window itself keeps them to itself.
+// The main window for tests, benchmarks and previews, with a session of its own: its controls,
+// its surface and the game and statistics behind it within reach, as the window itself keeps
+// them to itself.
 #pragma once
 
 #include "frm_taku.h"
+#include "sitzungszugang.h"
 
 namespace taku::test {
 
-class PruefTAKU : public frm_TAKU {
+// Made before the window and gone after it, as the program's session is.
+struct EigeneSitzung {
+    EigeneSitzung(const Ablage& ablage, Zufallsquelle* zufall, void (*vorbereiten)(Sitzung&)) : sitzung(ablage, zufall)
+    {
+        if (vorbereiten)
+            vorbereiten(sitzung);
+    }
+    Sitzung sitzung;
+};
+
+class PruefTAKU : private EigeneSitzung, public frm_TAKU {
 public:
-    using frm_TAKU::frm_TAKU;
+    // The statistics file in statistik_ordner (or the current folder), the dice from zufall (or
+    // the game's own), the game kept in spielstand_ordner and the choices in einstellungsdatei
+    // where given; vorbereiten sees the session before the window is made, as the program's does.
+    explicit PruefTAKU(const QString& statistik_ordner = {}, Zufallsquelle* zufall = nullptr, const QString& spielstand_ordner = {},
+                       const QString& einstellungsdatei = {}, void (*vorbereiten)(Sitzung&) = nullptr)
+        : EigeneSitzung({statistik_ordner, spielstand_ordner, einstellungsdatei}, zufall, vorbereiten), frm_TAKU(EigeneSitzung::sitzung)
+    {
+    }
+
+    Sitzung& sitzung() { return EigeneSitzung::sitzung; }
+    Partie& partie() { return Sitzungszugang::partie(EigeneSitzung::sitzung); }
 
     using frm_TAKU::brett_zeigen;
     using frm_TAKU::oberflaeche;
-    using frm_TAKU::partie;
     using frm_TAKU::rueckblick;
     using frm_TAKU::statistik;
     using frm_TAKU::tipp_laeuft;

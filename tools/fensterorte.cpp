@@ -6,6 +6,7 @@
 // look for, from the same tables. Usage: fensterorte > fensterorte.sh
 #include "aussehen.h"
 #include "frm_taku.h"
+#include "sitzung.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -52,7 +53,8 @@ int main(int argc, char* argv[])
     farbe("TVK_HINTERGRUND", taku::aussehen::seiten::tvk_hintergrund);
 
     QTemporaryDir ordner;
-    taku::frm_TAKU fenster(ordner.path());
+    taku::Sitzung sitzung({ordner.path(), {}, {}});
+    taku::frm_TAKU fenster(sitzung);
     fenster.show();
     QApplication::processEvents();
     QMenuBar* leiste = fenster.menuBar();

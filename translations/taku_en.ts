@@ -552,6 +552,21 @@
     </message>
 </context>
 <context>
+    <name>taku::Sitzung</name>
+    <message>
+        <source>Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse.</source>
+        <translation>Quitting now loses the unsaved results.</translation>
+    </message>
+    <message>
+        <source>Das Fenster antwortete nicht; TAKU endet ohne es.</source>
+        <translation>The window did not answer; TAKU ends without it.</translation>
+    </message>
+    <message>
+        <source>nicht gespeichert: %1 gewonnen, %2 verloren.</source>
+        <translation>not saved: %1 won, %2 lost.</translation>
+    </message>
+</context>
+<context>
     <name>taku::frm_Rueckblick</name>
     <message>
         <source>Rückblick</source>
@@ -744,10 +759,6 @@
         <translation>hint, %1</translation>
     </message>
     <message>
-        <source>Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse.</source>
-        <translation>Quitting now loses the unsaved results.</translation>
-    </message>
-    <message>
         <source>Erneut versuchen</source>
         <translation>Try again</translation>
     </message>
@@ -758,10 +769,6 @@
     <message>
         <source>Weiterspielen</source>
         <translation>Keep playing</translation>
-    </message>
-    <message>
-        <source>nicht gespeichert: %1 gewonnen, %2 verloren.</source>
-        <translation>not saved: %1 won, %2 lost.</translation>
     </message>
     <message>
         <source>Partie fortgesetzt</source>
@@ -778,10 +785,6 @@
     <message>
         <source>&amp;Rückblick</source>
         <translation>&amp;Review</translation>
-    </message>
-    <message>
-        <source>Das Fenster antwortete nicht; TAKU endet ohne es.</source>
-        <translation>The window did not answer; TAKU ends without it.</translation>
     </message>
 </context>
 </TS>

@@ -101,6 +101,22 @@ void Brettanzeige::rahmen_malen(int n, Rahmen rahmen, bool loeschen)
 
 void Brettanzeige::wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu)
 {
+    if (!flaeche_.persistent()) {
+        wuerfel_faellig_.emplace(bisher, neu);
+        return;
+    }
+    wuerfel_malen(bisher, neu);
+}
+
+void Brettanzeige::ausstehendes_zeichnen()
+{
+    if (wuerfel_faellig_)
+        wuerfel_malen(wuerfel_faellig_->first, wuerfel_faellig_->second);
+    wuerfel_faellig_.reset();
+}
+
+void Brettanzeige::wuerfel_malen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu)
+{
     namespace haupt = aussehen::haupt;
     const QColor hintergrund = flaeche_.hintergrundfarbe();
     for (int k = 1; k <= 3; ++k)

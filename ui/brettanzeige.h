@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace taku {
 
@@ -30,8 +32,11 @@ public:
 
     // Brings every field up to the board, with the chain and the walling stones framed.
     void zeigen(const Spielfeld& feld, const Feldliste& kette, const Feldliste& mauer);
-    // The faces of a throw, in place of those shown before.
+    // The faces of a throw, in place of those shown before. Nothing drawn before the surface's
+    // first paint is kept: until then they are due, and drawn by ausstehendes_zeichnen.
     void wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu);
+    // At a paint: the faces that are due, if any.
+    void ausstehendes_zeichnen();
     // Every stone with the mark of its kind, or none; the marks follow the board from now on.
     void zeichen_zeigen(bool an);
     bool zeichen_gezeigt() const { return zeichen_; }
@@ -49,6 +54,7 @@ private:
     };
 
     void rahmen_malen(int n, Rahmen rahmen, bool loeschen);
+    void wuerfel_malen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu);
 
     std::array<Farbknopf*, feld_anzahl> knoepfe_;
     Zeichenflaeche& flaeche_;
@@ -58,6 +64,8 @@ private:
     std::array<Rahmen, feld_anzahl> gemalt_{};                // the frames on the surface
     bool beschrieben_ = false; // the buttons start without words: the first showing gives them all
     bool zeichen_ = false;
+    // Faces waiting for the surface's first paint: those shown before, and the throw's.
+    std::optional<std::pair<Dreiertabelle<std::int16_t>, Dreiertabelle<std::int16_t>>> wuerfel_faellig_;
 };
 
 } // namespace taku

@@ -4,7 +4,6 @@
 
 #include "aussehen.h"
 #include "chancenverlauf.h"
-#include "rueckblicksuche.h"
 #include "steuerelemente.h"
 #include "zugang.h"
 
@@ -63,18 +62,12 @@ frm_Rueckblick::frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenste
     mit_escape_schliessen(this);
     setTabOrder(lst_Zuege, cmd_OK);
     lst_Zuege->setFocus();
-
-    suche_ = std::make_unique<Rueckblicksuche>(
-        verlauf_, this, [this](const Bewertung& b) { eintragen(b); }, [this] { fertig(); });
-    if (!suche_->gestartet())
-        beenden_mit(tr("Kein Thread frei: der Rückblick hat nicht begonnen."));
 }
-
-frm_Rueckblick::~frm_Rueckblick() = default;
 
 void frm_Rueckblick::closeEvent(QCloseEvent* ereignis)
 {
-    suche_.reset();
+    laeuft_ = false;
+    emit geschlossen();
     QWidget::closeEvent(ereignis);
 }
 
@@ -111,13 +104,13 @@ void frm_Rueckblick::eintragen(const Bewertung& b)
 
 void frm_Rueckblick::fertig()
 {
-    suche_.reset();
+    laeuft_ = false;
     fortschritt->setValue(fortschritt->maximum());
 }
 
-void frm_Rueckblick::anhalten()
+void frm_Rueckblick::anhalten(bool lief)
 {
-    if (laeuft())
+    if (lief)
         beenden_mit(tr("Angehalten: die Partie ging weiter."));
     else if (vollstaendig())
         beenden_mit(tr("Die Partie ging seither weiter."));
@@ -125,7 +118,7 @@ void frm_Rueckblick::anhalten()
 
 void frm_Rueckblick::beenden_mit(const QString& meldung)
 {
-    suche_.reset();
+    laeuft_ = false;
     fortschritt->setFormat(meldung);
     fortschritt->setAccessibleDescription(meldung);
 }

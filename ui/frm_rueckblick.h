@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The review window: the chance to win across a game as a chart and as a list a keyboard and a
 // screen reader can walk, with what the player's choices and the dice's luck made of it. It
-// opens at once and fills as the analysis rates one event after another.
+// opens at once and fills as the session's analysis rates one event after another.
 #pragma once
 
 #include "malflaeche.h"
@@ -10,7 +10,6 @@
 
 #include <QWidget>
 
-#include <memory>
 #include <vector>
 
 class QLabel;
@@ -20,19 +19,23 @@ class QPushButton;
 
 namespace taku {
 
-class Rueckblicksuche;
-
 class frm_Rueckblick : public QWidget {
     Q_OBJECT
 public:
-    // A review of the record as it stands; the window belongs to hauptfenster and closes with it.
+    // A review of the record as it stands, waiting for its ratings; the window belongs to
+    // hauptfenster and closes with it.
     frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenster);
-    ~frm_Rueckblick() override;
 
-    // The game went on: the analysis stops at once, what it rated stays.
-    void anhalten();
+    // The analysis's ratings as they come, and its end.
+    void eintragen(const Bewertung& b);
+    void fertig();
+    // The analysis ended early, as meldung says.
+    void beenden_mit(const QString& meldung);
+    // The game went on: lief says whether the analysis was still running when it stopped; what
+    // it rated stays.
+    void anhalten(bool lief);
     // The analysis is running.
-    bool laeuft() const { return suche_ != nullptr; }
+    bool laeuft() const { return laeuft_; }
     // Every event it rates is rated.
     bool vollstaendig() const { return bewertungen_.size() == laenge_; }
     // The ratings shown so far, of how many to come.
@@ -51,19 +54,18 @@ public:
     QLabel* lbl_Summe = nullptr;
     QPushButton* cmd_OK = nullptr;
 
+signals:
+    // Closed, the window is deleted only later: its analysis is to stop now.
+    void geschlossen();
+
 protected:
-    // Closed, the window is deleted only later: the analysis stops now.
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    void eintragen(const Bewertung& b);
-    void fertig();
-    void beenden_mit(const QString& meldung);
-
     Spielverlauf verlauf_;
     std::size_t laenge_ = 0;
     std::vector<Bewertung> bewertungen_;
-    std::unique_ptr<Rueckblicksuche> suche_;
+    bool laeuft_ = true;
 };
 
 } // namespace taku

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: it builds the controls, hands every click and command to the game and draws
-// what the game answers; the statistics buttons, the warnings and the ways out are its own.
+// The main window: it builds the controls, turns every click and command into one call of the
+// session, draws what the session says and shows the dialogs it asks for.
 #pragma once
 
 #include "farbknopf.h"
 #include "malflaeche.h"
-#include "partie.h"
-#include "statistik.h"
+#include "sitzung.h"
 #include "warteanzeige.h"
 
 #include <QLabel>
@@ -25,9 +24,6 @@ namespace taku {
 
 class Ansage;
 class Brettanzeige;
-class Einstellungen;
-class Partiespeicher;
-class Tippsuche;
 class frm_Rueckblick;
 class frm_Statistik;
 
@@ -35,13 +31,8 @@ class frm_TAKU : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The statistics file lives in statistik_ordner, or with none given in the current folder.
-    // Tests pass their own dice source. With a store, the game in progress is kept there after
-    // every move and the start resumes the one it keeps. With settings, the player's choices
-    // come from them and go to them; without, they start as designed and last for this window.
-    // Both outlive the window.
-    explicit frm_TAKU(const QString& statistik_ordner = {}, Zufallsquelle* zufall = nullptr, Partiespeicher* speicher = nullptr,
-                      Einstellungen* einstellungen = nullptr);
+    // The window of a session, which outlives it.
+    explicit frm_TAKU(Sitzung& sitzung);
     ~frm_TAKU() override;
 
     void Form_Load();
@@ -50,8 +41,8 @@ public:
     void cmd_gewonnen_Click();
     void cmd_verloren_Click();
     void mnu_neu_Click();
-    // The hint: analyses the position while the player is to move, then frames the best field,
-    // gives it the focus and names its chance beside the die values.
+    // The hint: analysed while the player is to move, then the best field framed, given the
+    // focus and its chance named beside the die values.
     void mnu_tipp_Click();
     // The review of the game as it stands, in a window of its own beside this one.
     void mnu_Rueckblick_Click();
@@ -62,24 +53,22 @@ public:
     void beenden();
     // The session ends (a logout, a kill): one more try to save what waits, without waiting for
     // another TAKU's lock, then every window closes whatever came of it, for nobody is there to
-    // answer a question any more; games still unsaved are named on standard error.
+    // answer a question any more.
     void sitzung_beenden();
-    // What the program's exit status should be once the window has closed: 1 where a session
-    // ended with results unsaved, else 0.
-    int ausgangsstatus() const { return ausgangsstatus_; }
+    // Qt's painting has no thread of its own: a window full of controls (the review) would never
+    // paint, so none opens.
+    void ohne_malthread() { ohne_malthread_ = true; }
 
 protected:
-    // Within reach of a testing subclass only: the game and the statistics behind the window,
-    // its surface, and its controls by their names.
-    Partie& partie() { return partie_; }
-    Statistik& statistik() { return statistik_; }
+    // Within reach of a testing subclass only: the game behind the window, its surface, and
+    // its controls by their names.
+    const Partie& partie() const { return sitzung_.partie(); }
+    Statistik& statistik() { return sitzung_.statistik(); }
     Malflaeche& oberflaeche() { return *oberflaeche_; }
-    // Shows what the game says after every change: the buttons' colours and words, the chain, the
-    // wall or the hint framed, and the message beside the die values, which it gives back when it
-    // has just appeared. An analysis whose answer the game no longer awaits stops.
+    // Shows what the game says: the buttons' colours and words, the chain, the wall or the hint
+    // framed, and the message beside the die values, which it gives back when it has just appeared.
     QString brett_zeigen();
-    // An analysis for a hint is running.
-    bool tipp_laeuft() const { return tippsuche_ != nullptr; }
+    bool tipp_laeuft() const { return sitzung_.tipp_laeuft(); }
     // The review window, while open.
     frm_Rueckblick* rueckblick() const;
 
@@ -109,15 +98,15 @@ private:
     void Form_Paint();
     void steuerelemente_anlegen();
     void menue_anlegen();
-    void tipp_zeigen(unsigned nummer, const Tipp& tipp);
+    void sitzung_verbinden();
+    void tipp_zeigen(const Tipp& tipp);
     // The last throw: the targets, the faces and the values.
     void wurf_zeigen();
-    void augen_zeigen();
+    // A new game on the screen, with the statistics read.
+    void anfangen();
     // A kept game resumed at start, shown as it was left; notices of kept games set aside.
     void fortsetzen();
-    void sichern();
-    // A move was made: a review running stops, for its game has gone on.
-    void gezogen();
+    void ergebnis_zeigen(const Speicherergebnis& ergebnis);
     QString meldungstext(const Lage& lage) const;
     // "Gewinnchance 49 %", and the hint's message "Tipp: Feld 40 – Gewinnchance 49 %"
     QString chancentext(const Tipp& tipp) const;
@@ -130,33 +119,19 @@ private:
     // A notice in the same window; one already shown keeps its text above it when anfuegen.
     void warnung_zeigen(const QString& text, bool anfuegen);
     // The save at the exit failed with games waiting: the player chooses.
-    void fragen(const Speicherergebnis& ergebnis);
+    void fragen();
     // Every window closed and the event loop ended; the program is to end with this status.
     void alle_schliessen(int status = 0);
-    // What the process says when it must end without this window's thread.
-    QString notausgang_text() const;
 
-    Partie partie_;
-    Partiespeicher* speicher_ = nullptr;
-    Einstellungen* einstellungen_ = nullptr;
-    Statistik statistik_;
+    Sitzung& sitzung_;
     Warteanzeige warteanzeige_;
     Malflaeche* oberflaeche_ = nullptr;
     Ansage* ansage_ = nullptr;
     std::unique_ptr<Brettanzeige> brettanzeige_;
-    std::unique_ptr<Tippsuche> tippsuche_;
-    unsigned tippsuche_nummer_ = 0; // the question the running analysis answers
-    bool augen_ausstehend_ = false;  // the faces of a resumed game, drawn at the first paint
     QPointer<frm_Statistik> frm_Statistik_;
     QPointer<frm_Rueckblick> frm_Rueckblick_;
-    QPointer<QMessageBox> warnung_; // at most one at a time
-    enum class Ausgang {
-        spielt,    // the game goes on
-        fragt,     // the save at the exit failed: the player is asked how to go on
-        schliesst, // every window closes and the program ends
-    };
-    Ausgang ausgang_ = Ausgang::spielt;
-    int ausgangsstatus_ = 0;
+    QPointer<QMessageBox> warnung_; // at most one at a time, the exit's question too
+    bool ohne_malthread_ = false;
 };
 
 } // namespace taku

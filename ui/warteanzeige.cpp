@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "warteanzeige.h"
 
-#include "signale.h"
 #include "steuerelemente.h"
 
 #include <QCoreApplication>
@@ -16,7 +15,7 @@ namespace taku {
 bool Warteanzeige::weiter(std::chrono::milliseconds gewartet)
 {
     // A signal may come before the window takes it: the session ends, and this wait with it.
-    if (ende_verlangt())
+    if (ende_verlangt_())
         aufgegeben_ = true;
     // A second transaction started by an event during this wait does not wait as well: its
     // games stay noted and go with the next save.

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QEventLoop;
 class QMessageBox;
 class QWidget;
@@ -16,7 +18,8 @@ namespace taku {
 
 class Warteanzeige : public Warten {
 public:
-    explicit Warteanzeige(QWidget& fenster) : fenster_(fenster) {}
+    // ende_verlangt says when the process is to end: every wait ends then.
+    Warteanzeige(QWidget& fenster, std::function<bool()> ende_verlangt) : fenster_(fenster), ende_verlangt_(std::move(ende_verlangt)) {}
 
     // Input waits until the lock is taken, so reports keep their order; once the notice shows,
     // it alone takes input.
@@ -39,6 +42,7 @@ private:
     void hinweis_vorbereiten();
 
     QWidget& fenster_;
+    std::function<bool()> ende_verlangt_;
     QPointer<QMessageBox> hinweis_;
     QEventLoop* schleife_ = nullptr;
     bool abgebrochen_ = false; // this wait, by the notice's button

@@ -14,6 +14,7 @@
 // commands are done; with "haengen" last, the window's thread then never comes back.
 #include "einstellungen.h"
 #include "partiespeicher.h"
+#include "sitzung.h"
 #include "plattform.h"
 #include "pruef_taku.h"
 #include "signale.h"
@@ -97,18 +98,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     taku::signale_einrichten();
     const QStringList argumente = app.arguments();
-    taku::Partiespeicher speicher(taku::spielstand_ordner());
     if (!taku::thread_fuer_das_fenster())
         return 1;
-    taku::Einstellungen einstellungen(taku::einstellungsdatei());
-    taku::test::PruefTAKU fenster(argumente.value(1), nullptr, &speicher, &einstellungen);
+    taku::test::PruefTAKU fenster(argumente.value(1), nullptr, taku::spielstand_ordner(), taku::einstellungsdatei(), taku::sitzung_anbinden);
     taku::beenden_bei_signal(fenster);
-    taku::malen_mit_hoechstens_einem_thread();
-    taku::probemalen(fenster);
+    if (!taku::malen_mit_hoechstens_einem_thread()) {
+        fenster.ohne_malthread();
+        taku::probemalen(fenster);
+    }
     if (!taku::ende_verlangt()) {
         fenster.show();
         QTimer::singleShot(0, &fenster, [&fenster, befehle = argumente.mid(2)] { ausfuehren(fenster, befehle); });
     }
     const int status = app.exec();
-    return status != 0 ? status : fenster.ausgangsstatus();
+    return status != 0 ? status : fenster.sitzung().ausgangsstatus();
 }

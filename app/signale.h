@@ -13,6 +13,7 @@ class QWidget;
 
 namespace taku {
 
+class Sitzung;
 class frm_TAKU;
 
 // How long the window's thread has, from the first signal, before the process ends without it.
@@ -26,6 +27,9 @@ void signale_abfangen();
 // threads of Qt's own): a signal that comes before the window is there ends any wait meanwhile
 // (making the window reads the statistics, under their lock).
 void signale_einrichten();
+// Before the window is made: the session's waits end with a signal, and the emergency line says
+// what it has not saved.
+void sitzung_anbinden(Sitzung& sitzung);
 // The window takes the signals from now on, and ends the session at once for one that came
 // before.
 void beenden_bei_signal(frm_TAKU& fenster);
@@ -37,7 +41,7 @@ bool ende_verlangt();
 // so and ends rather than show a window that never paints. Before the window is made: false,
 // with the line said, where not even one more thread can start.
 bool thread_fuer_das_fenster();
-// Once the window is made and where Qt's painting has no thread: the window is painted once off
+// Once the window is made, where Qt's painting has no thread: the window is painted once off
 // the screen, and should that hang, the process ends after malprobe_frist with a line saying why.
 void probemalen(QWidget& fenster);
 inline constexpr std::chrono::milliseconds malprobe_frist{5000};

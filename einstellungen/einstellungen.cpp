@@ -4,7 +4,6 @@
 
 #include "dateiaenderung.h"
 #include "privatordner.h"
-#include "signale.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -137,11 +136,7 @@ void Einstellungen::steine_mit_zeichen_setzen(bool an)
                    QCoreApplication::translate("Einstellungen", "Die Wahl gilt nur, solange TAKU läuft."));
         return;
     }
-    // It sleeps on the window's thread: a signal must end the wait well within its deadline.
-    struct BisZumSignal : Schlafen {
-        bool weiter(std::chrono::milliseconds gewartet) override { return !ende_verlangt() && Schlafen::weiter(gewartet); }
-    } warten;
-    const Dateiergebnis ergebnis = datei_aendern(datei_, phrase_einstellungen, std::chrono::seconds(1), warten,
+    const Dateiergebnis ergebnis = datei_aendern(datei_, phrase_einstellungen, std::chrono::seconds(1), *warten_,
                                                  [an](const Dateiinhalt& jetzt) -> std::optional<std::string> {
                                                      // Too large to be the game's: kept aside, not cut short.
                                                      if (jetzt.zu_gross)

@@ -6,6 +6,8 @@
 // says so in one line on standard error.
 #pragma once
 
+#include "warten.h"
+
 #include <QString>
 
 namespace taku {
@@ -18,11 +20,16 @@ public:
     // "Steine mit Zeichen": every stone carries the mark of its kind. Off by default.
     bool steine_mit_zeichen() const { return steine_mit_zeichen_; }
     void steine_mit_zeichen_setzen(bool an);
+    // Who passes the time while another TAKU holds the file's lock, for a second at most (a
+    // short sleep between tries unless set; it must outlive this).
+    void warten_mit(Warten& warten) { warten_ = &warten; }
 
 private:
     QString datei_;
     bool steine_mit_zeichen_ = false;
     bool fehler_gemeldet_ = false;
+    Schlafen schlafen_;
+    Warten* warten_ = &schlafen_;
 };
 
 // "$XDG_CONFIG_HOME/taku/taku.conf", or with that variable unset or relative

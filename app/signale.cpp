@@ -4,6 +4,7 @@
 
 #include "frm_taku.h"
 #include "plattform.h"
+#include "sitzung.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -106,7 +107,7 @@ bool thread_fuer_das_fenster()
 
 void probemalen(QWidget& fenster)
 {
-    if (!malthread_fehlt() || !frist_uhr_da)
+    if (!frist_uhr_da)
         return;
     // A signal meanwhile leaves this deadline as it is, and gets its own after it.
     const int vorher = gezeigte_zeile.load();
@@ -175,12 +176,19 @@ void signale_einrichten()
     if (signal_paar[1] < 0 || vorlaeufig || fenster_da || !QCoreApplication::instance())
         return;
     // Until the window says what waits to be saved, nothing does.
-    notausgang_text_setzen(QCoreApplication::translate("taku::frm_TAKU", "Das Fenster antwortete nicht; TAKU endet ohne es."));
+    notausgang_text_setzen(QCoreApplication::translate("taku::Sitzung", "Das Fenster antwortete nicht; TAKU endet ohne es."));
     vorlaeufig = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(vorlaeufig, &QSocketNotifier::activated, vorlaeufig, [] {
         signale_lesen();
         vorlaeufig->setEnabled(false);
     });
+}
+
+void sitzung_anbinden(Sitzung& sitzung)
+{
+    sitzung.ende_erkennen_mit(ende_verlangt);
+    QObject::connect(&sitzung, &Sitzung::notausgang_geaendert, &notausgang_text_setzen);
+    notausgang_text_setzen(sitzung.notausgang_text());
 }
 
 void beenden_bei_signal(frm_TAKU& fenster)

@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sitzung.h"
+
+#include <QMetaObject>
+
+namespace taku {
+
+Sitzung::Sitzung(const Ablage& ablage, Zufallsquelle* zufall, std::unique_ptr<Analysen> analysen)
+    : partie_(zufall),
+      statistik_(ablage.statistik_ordner),
+      speicher_(ablage.spielstand_ordner),
+      einstellungen_(ablage.einstellungsdatei),
+      analysen_(analysen ? std::move(analysen) : analysen_in_threads(*this))
+{
+    einstellungen_.warten_mit(einstellungen_warten_);
+    statistik_.aenderung_melden_mit([this] { emit notausgang_geaendert(notausgang_text()); });
+    // The notice lets the player stop waiting at any time; a slow network folder gets its time.
+    statistik_.wartegrenze_setzen(std::chrono::minutes(1));
+    // A move that cannot be kept is said once, from the writer's thread; never into the question
+    // at the exit, which is about the statistics.
+    speicher_.fehler_melden_mit([this](const QString& zeile) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, zeile] {
+                if (ausgang_ == Ausgang::spielt)
+                    emit warnung(zeile);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+Sitzung::~Sitzung()
+{
+    tipp_analyse_.reset();
+    rueckblick_analyse_.reset();
+    // The writer's reports come to this session: none after it is gone.
+    speicher_.abschliessen();
+    speicher_.fehler_melden_mit({});
+}
+
+void Sitzung::neues_spiel()
+{
+    partie_.neues_spiel();
+    analysen_pruefen();
+}
+
+bool Sitzung::fortsetzen(QStringList& hinweise) { return speicher_.fortsetzen(partie_, hinweise); }
+
+void Sitzung::neu()
+{
+    // Its game is gone.
+    rueckblick_analyse_.reset();
+    neues_spiel();
+    speicher_.neu();
+}
+
+Setzergebnis Sitzung::setzen(int n)
+{
+    const Setzergebnis ergebnis = partie_.setzen(n);
+    if (ergebnis.angenommen)
+        gezogen();
+    return ergebnis;
+}
+
+Wuerfelergebnis Sitzung::wuerfeln()
+{
+    const Wuerfelergebnis ergebnis = partie_.wuerfelzug();
+    if (ergebnis.gelaufen)
+        gezogen();
+    return ergebnis;
+}
+
+void Sitzung::gezogen()
+{
+    speicher_.sichern(partie_.verlauf());
+    analysen_pruefen();
+    const bool lief = rueckblick_analyse_ != nullptr;
+    rueckblick_analyse_.reset();
+    emit weitergespielt(lief);
+}
+
+void Sitzung::analysen_pruefen()
+{
+    if (tipp_analyse_ && !partie_.tipp_erwartet(tipp_nummer_))
+        tipp_analyse_.reset();
+}
+
+Speicherergebnis Sitzung::gewonnen() { return ergebnis_melden(true); }
+
+Speicherergebnis Sitzung::verloren() { return ergebnis_melden(false); }
+
+Speicherergebnis Sitzung::ergebnis_melden(bool gewonnen)
+{
+    speicher_.beenden();
+    return gewonnen ? statistik_.gewonnen() : statistik_.verloren();
+}
+
+bool Sitzung::tipp_fragen()
+{
+    const std::optional<Tippfrage> frage = partie_.tipp_fragen();
+    if (!frage)
+        return false;
+    // An analysis still running for the question before stops first; a hint shown stays on
+    // screen until the new answer takes its place.
+    tipp_analyse_.reset();
+    tipp_nummer_ = frage->nummer;
+    tipp_analyse_ = analysen_->tipp(frage->stellung, [this, nummer = frage->nummer](const Tipp& tipp) {
+        if (nummer == tipp_nummer_)
+            tipp_analyse_.reset();
+        if (partie_.tipp_annehmen(nummer, tipp))
+            emit tipp_da(tipp);
+    });
+    return true;
+}
+
+bool Sitzung::rueckblick_starten()
+{
+    rueckblick_analyse_.reset();
+    rueckblick_analyse_ = analysen_->rueckblick(
+        partie_.verlauf(), [this](const Bewertung& b) { emit bewertet(b); },
+        [this] {
+            rueckblick_analyse_.reset();
+            emit rueckblick_fertig();
+        });
+    return rueckblick_analyse_ != nullptr;
+}
+
+} // namespace taku

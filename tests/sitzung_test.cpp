@@ -1,0 +1,264 @@
+// SPDX-FileCopyrightText: 2026 The TAKU developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session's rules without a window: what a sequence of commands does to the kept game, the
+// counts, the analyses and the way out. The analyses are a fake whose results the test hands over.
+#include "sitzung.h"
+#include "sitzungszugang.h"
+#include "skriptzufall.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace taku {
+namespace {
+
+// Analyses that run nowhere: each is recorded, and the test hands its results over. One the
+// session has let go hands over nothing, as the real ones promise.
+class Handanalysen final : public Analysen {
+public:
+    struct Lauf {
+        std::function<void(const Tipp&)> tipp;
+        std::function<void(const Bewertung&)> eintrag;
+        std::function<void()> fertig;
+        bool laeuft = true;
+    };
+
+    std::unique_ptr<Analyse> tipp(const Bitstellung&, std::function<void(const Tipp&)> fertig) override
+    {
+        tipps.push_back(std::make_shared<Lauf>(Lauf{std::move(fertig), {}, {}}));
+        return std::make_unique<Griff>(tipps.back());
+    }
+    std::unique_ptr<Analyse> rueckblick(const Spielverlauf&, std::function<void(const Bewertung&)> eintrag, std::function<void()> fertig) override
+    {
+        if (ohne_thread)
+            return nullptr;
+        rueckblicke.push_back(std::make_shared<Lauf>(Lauf{{}, std::move(eintrag), std::move(fertig)}));
+        return std::make_unique<Griff>(rueckblicke.back());
+    }
+
+    // Copies first: the session may let the analysis go while its result is handed over.
+    static void tipp_liefern(const Lauf& l, const Tipp& t)
+    {
+        if (l.laeuft)
+            std::function(l.tipp)(t);
+    }
+    static void bewertung_liefern(const Lauf& l, const Bewertung& b)
+    {
+        if (l.laeuft)
+            std::function(l.eintrag)(b);
+    }
+    static void fertig_liefern(const Lauf& l)
+    {
+        if (l.laeuft)
+            std::function(l.fertig)();
+    }
+
+    std::vector<std::shared_ptr<Lauf>> tipps, rueckblicke;
+    bool ohne_thread = false;
+
+private:
+    struct Griff final : Analyse {
+        explicit Griff(std::shared_ptr<Lauf> l) : lauf(std::move(l)) {}
+        ~Griff() override { lauf->laeuft = false; }
+        std::shared_ptr<Lauf> lauf;
+    };
+};
+
+class SitzungTest : public ::testing::Test {
+protected:
+    void SetUp() override { starten(statistik.path()); }
+
+    // A fresh session, as at a start with no game kept.
+    void starten(const QString& statistik_ordner)
+    {
+        sitzung.reset();
+        QFile::remove(QDir(zustand.path()).filePath("partie-1.taku"));
+        auto fake = std::make_unique<Handanalysen>();
+        analysen = fake.get();
+        sitzung = std::make_unique<Sitzung>(Ablage{statistik_ordner, zustand.path(), {}}, &wuerfel, std::move(fake));
+        QObject::connect(sitzung.get(), &Sitzung::tipp_da, [this](const Tipp& t) { gezeigte_tipps.push_back(t.feld); });
+        QObject::connect(sitzung.get(), &Sitzung::bewertet, [this] { ++bewertungen; });
+        QObject::connect(sitzung.get(), &Sitzung::weitergespielt, [this](bool lief) { weiter += lief ? '1' : '0'; });
+        sitzung->neues_spiel();
+        sitzung->statistik_laden();
+        QStringList hinweise;
+        sitzung->fortsetzen(hinweise);
+        // Every write from now on is done when the call returns.
+        test::Sitzungszugang::speicher(*sitzung).abschliessen();
+    }
+
+    // One letter a command: s a placement on the first free field, w the dice, t a hint asked,
+    // T the newest hint's answer, r a review started, b one rating of the newest review, f its
+    // end, g won, v lost, n a new game.
+    void spielen(const std::string& befehle)
+    {
+        for (const char b : befehle)
+            switch (b) {
+            case 's':
+                for (int n = 0; n < feld_anzahl && !sitzung->setzen(n).angenommen; ++n) {
+                }
+                break;
+            case 'w': sitzung->wuerfeln(); break;
+            case 't': sitzung->tipp_fragen(); break;
+            case 'T': Handanalysen::tipp_liefern(*analysen->tipps.back(), Tipp{77, {}}); break;
+            case 'r': sitzung->rueckblick_starten(); break;
+            case 'b': Handanalysen::bewertung_liefern(*analysen->rueckblicke.back(), Zugbewertung{}); break;
+            case 'f': Handanalysen::fertig_liefern(*analysen->rueckblicke.back()); break;
+            case 'g': sitzung->gewonnen(); break;
+            case 'v': sitzung->verloren(); break;
+            case 'n': sitzung->neu(); break;
+            default: FAIL() << "unknown command " << b;
+            }
+    }
+
+    bool aufbewahrt() const { return QFile::exists(QDir(zustand.path()).filePath("partie-1.taku")); }
+    QByteArray statistikdatei() const
+    {
+        QFile f(QDir(statistik.path()).filePath(statistik_dateiname));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir statistik, zustand;
+    test::FesterZufall wuerfel{7};
+    Handanalysen* analysen = nullptr;
+    std::unique_ptr<Sitzung> sitzung;
+    std::vector<int> gezeigte_tipps;
+    int bewertungen = 0;
+    std::string weiter; // for each move, whether a review was still running
+};
+
+TEST_F(SitzungTest, CommandSequences_KeepTheGame_StopAnalyses_AndCountEachResultOnce)
+{
+    struct Fall {
+        const char* befehle;
+        bool tipp_laeuft, rueckblick_laeuft, aufbewahrt;
+        int gezeigte_tipps, bewertungen;
+        const char* weiter;
+        const char* statistik; // the file's bytes
+    };
+    const std::vector<Fall> faelle = {
+        {"", false, false, false, 0, 0, "", "0\r\n0\r\n0\r\n"},
+        {"s", false, false, true, 0, 0, "0", "0\r\n0\r\n0\r\n"},
+        {"sw", false, false, true, 0, 0, "00", "0\r\n0\r\n0\r\n"},
+        // A hint: its analysis runs until its answer comes, which the board then shows.
+        {"swt", true, false, true, 0, 0, "00", "0\r\n0\r\n0\r\n"},
+        {"swtT", false, false, true, 1, 0, "00", "0\r\n0\r\n0\r\n"},
+        // A move before the answer: the analysis stops, and its answer, too late, shows nothing.
+        {"swtsT", false, false, true, 0, 0, "000", "0\r\n0\r\n0\r\n"},
+        // A review stops at the next move, and says so; one done meanwhile ran no more.
+        {"srbw", false, false, true, 0, 1, "01", "0\r\n0\r\n0\r\n"},
+        {"srbfw", false, false, true, 0, 1, "00", "0\r\n0\r\n0\r\n"},
+        {"srbbf", false, false, true, 0, 2, "0", "0\r\n0\r\n0\r\n"},
+        // A result ends the kept game and counts once per press; the board stays and plays on,
+        // kept no more.
+        {"swg", false, false, false, 0, 0, "00", "1\r\n0\r\n1\r\n"},
+        {"swgsv", false, false, false, 0, 0, "000", "1\r\n1\r\n2\r\n"},
+        // "neu" ends the kept game and the review; the new game is kept from its first placement.
+        {"srn", false, false, false, 0, 0, "0", "0\r\n0\r\n0\r\n"},
+        {"swgns", false, false, true, 0, 0, "000", "1\r\n0\r\n1\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.befehle);
+        starten(statistik.path());
+        gezeigte_tipps.clear();
+        bewertungen = 0;
+        weiter.clear();
+        QFile::remove(QDir(statistik.path()).filePath(statistik_dateiname));
+        sitzung->statistik_laden();
+        spielen(f.befehle);
+        EXPECT_EQ(sitzung->tipp_laeuft(), f.tipp_laeuft);
+        EXPECT_EQ(sitzung->rueckblick_laeuft(), f.rueckblick_laeuft);
+        EXPECT_EQ(aufbewahrt(), f.aufbewahrt);
+        EXPECT_EQ(static_cast<int>(gezeigte_tipps.size()), f.gezeigte_tipps);
+        EXPECT_EQ(bewertungen, f.bewertungen);
+        EXPECT_EQ(weiter, f.weiter);
+        EXPECT_EQ(statistikdatei(), QByteArray(f.statistik));
+    }
+}
+
+TEST_F(SitzungTest, AHintAnswer_IsTakenByTheGame_AndAReviewWithoutAThreadDoesNotBegin)
+{
+    spielen("swtT");
+    ASSERT_EQ(gezeigte_tipps, std::vector<int>{77});
+    ASSERT_TRUE(sitzung->partie().lage().tipp);
+    EXPECT_EQ(sitzung->partie().lage().tipp->feld, 77);
+    EXPECT_EQ(sitzung->partie().lage().meldung, Meldung::tipp);
+
+    analysen->ohne_thread = true;
+    EXPECT_FALSE(sitzung->rueckblick_starten());
+    EXPECT_FALSE(sitzung->rueckblick_laeuft());
+}
+
+TEST_F(SitzungTest, TheWayOut_ClosesWhereNothingIsLost_AsksWhereGamesWait_AndEndsWithStatusOneOnlyWithResultsUnsaved)
+{
+    // Nothing waits: the window may close, and the exit command closes.
+    spielen("sw");
+    EXPECT_TRUE(sitzung->schliessen_erlaubt());
+    EXPECT_EQ(sitzung->beenden(), Sitzung::Schritt::schliessen);
+    EXPECT_EQ(sitzung->letzte_sicherung(), 0);
+
+    // A folder that is not there: the won game waits, and leaving would lose it.
+    const QString fehlt = QDir(statistik.path()).filePath("fehlt");
+    starten(fehlt);
+    spielen("sg");
+    EXPECT_TRUE(sitzung->statistik().vorgemerkt());
+    EXPECT_TRUE(sitzung->notausgang_text().endsWith("Nicht gespeichert: 1 gewonnen, 0 verloren.")) << sitzung->notausgang_text().toStdString();
+    EXPECT_FALSE(sitzung->schliessen_erlaubt());
+    EXPECT_EQ(sitzung->beenden(), Sitzung::Schritt::fragen);
+    EXPECT_TRUE(sitzung->fragetext().endsWith("Wer jetzt beendet, verliert die nicht gespeicherten Ergebnisse.")) << sitzung->fragetext().toStdString();
+    EXPECT_EQ(sitzung->beenden(), Sitzung::Schritt::frage_steht) << "asked once";
+    EXPECT_FALSE(sitzung->schliessen_erlaubt()) << "the question stands";
+    sitzung->frage_vorbei();
+    EXPECT_EQ(sitzung->ausgang(), Sitzung::Ausgang::spielt);
+
+    // Made meanwhile, the folder takes the game at the next try.
+    ASSERT_TRUE(QDir().mkpath(fehlt));
+    EXPECT_EQ(sitzung->beenden(), Sitzung::Schritt::schliessen);
+    EXPECT_FALSE(sitzung->statistik().vorgemerkt());
+
+    // Ended from outside with a game unsaved: nobody is asked, and the status says it was lost.
+    starten(QDir(statistik.path()).filePath("fehlt/auch/nicht"));
+    spielen("sv");
+    sitzung->aufgeben();
+    EXPECT_EQ(sitzung->beenden(), Sitzung::Schritt::weiter) << "nobody is there to answer";
+    EXPECT_EQ(sitzung->letzte_sicherung(), 1);
+    sitzung->schliessen(1);
+    EXPECT_EQ(sitzung->ausgangsstatus(), 1);
+    EXPECT_EQ(sitzung->ausgang(), Sitzung::Ausgang::schliesst);
+    EXPECT_EQ(sitzung->beenden(), Sitzung::Schritt::weiter);
+}
+
+TEST_F(SitzungTest, Closing_StopsEveryAnalysis_AndAnEndAskedFromOutsideEndsTheSettingsWaitToo)
+{
+    spielen("swrt");
+    ASSERT_TRUE(sitzung->tipp_laeuft());
+    ASSERT_TRUE(sitzung->rueckblick_laeuft());
+    sitzung->schliessen();
+    EXPECT_FALSE(analysen->tipps.back()->laeuft);
+    EXPECT_FALSE(analysen->rueckblicke.back()->laeuft);
+    EXPECT_FALSE(sitzung->partie().lage().tipp);
+
+    bool verlangt = false;
+    sitzung->ende_erkennen_mit([&verlangt] { return verlangt; });
+    EXPECT_FALSE(sitzung->ende_verlangt());
+    verlangt = true;
+    EXPECT_TRUE(sitzung->ende_verlangt());
+}
+
+} // namespace
+} // namespace taku
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication anwendung(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
