@@ -14,12 +14,8 @@ namespace {
 
 Dateiergebnis fehlschlag(Dateifehler fehler, bool beim_lesen, QString datei) { return {fehler, beim_lesen, std::move(datei), {}}; }
 
-// What a failed rename or copy concerns: making and renaming files is the folder's to allow.
-QString betroffen(Dateifehler fehler, const Dateiort& ort)
-{
-    const bool ordner = fehler == Dateifehler::keine_berechtigung || fehler == Dateifehler::schreibgeschuetzt || fehler == Dateifehler::kein_platz;
-    return ordner ? ort.ordner_phrase() : ort.datei_phrase();
-}
+// What a failed rename or copy concerns.
+QString betroffen(Dateifehler fehler, const Dateiort& ort) { return ordner_entscheidet(fehler) ? ort.ordner_phrase() : ort.datei_phrase(); }
 
 // The change itself, under the lock, with the file found at ort.
 Dateiergebnis unter_sperre(const Dateiort& ort, const Umschreibung& umschreiben)

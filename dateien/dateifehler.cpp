@@ -80,10 +80,6 @@ Fehlerbild fehlerbild(Dateifehler fehler)
         return {QT_TRANSLATE_NOOP("Dateifehler", "Ordner nicht nur des Benutzers"),
                 QT_TRANSLATE_NOOP("Dateifehler", "%1 gehört einem anderen Benutzer oder ist auch für andere beschreibbar; TAKU legt dort nichts ab."),
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Rechte des Ordners prüfen.")};
-    case Dateifehler::zaehler_voll:
-        return {QT_TRANSLATE_NOOP("Dateifehler", "Zähler am Ende"),
-                QT_TRANSLATE_NOOP("Dateifehler", "%1 kann kein weiteres Spiel zählen: die Zahl der Spiele ist an ihrer Grenze."),
-                QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Statistik löschen oder die Datei beiseitelegen.")};
     }
     return {"", "", ""};
 }
@@ -103,6 +99,11 @@ QString befund(Dateifehler fehler, const QString& datei)
 
 QString phrase_sperrdatei(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "die Sperrdatei %1").arg(pfad); }
 QString phrase_ordner(const QString& pfad) { return QCoreApplication::translate("Dateifehler", "der Ordner %1").arg(pfad); }
+
+bool ordner_entscheidet(Dateifehler fehler)
+{
+    return fehler == Dateifehler::keine_berechtigung || fehler == Dateifehler::schreibgeschuetzt || fehler == Dateifehler::kein_platz;
+}
 
 Dateifehler aus_errno(int fehler, Dateifehler sonst)
 {

@@ -25,7 +25,6 @@ enum class Dateifehler {
     veraendert,
     name_zu_lang,
     fremder_ordner,
-    zaehler_voll, // a count the file keeps cannot grow any more
 };
 
 // "kein Speicherplatz mehr", "keine Berechtigung", ...; empty for keiner.
@@ -39,6 +38,10 @@ QString befund(Dateifehler fehler, const QString& datei);
 // "der Ordner /home/anna", in the player's language. Each store names its own files.
 QString phrase_sperrdatei(const QString& pfad);
 QString phrase_ordner(const QString& pfad);
+
+// Where making, renaming or removing a file failed so, the folder refused, not the file: the
+// message names the folder.
+bool ordner_entscheidet(Dateifehler fehler);
 
 // What a system call's errno means to the player; sonst where it means nothing in particular.
 Dateifehler aus_errno(int fehler, Dateifehler sonst);

@@ -16,13 +16,13 @@ namespace {
 
 struct Versuch {
     enum class Ausgang { genommen, besetzt, fehlgeschlagen } ausgang = Ausgang::fehlgeschlagen;
-    int fd = -1; // the lock file, holding its lock, when genommen
+    Deskriptor fd; // the lock file, holding its lock, when genommen
     Dateifehler fehler = Dateifehler::keiner;
     QString datei;
 };
 
-Versuch besetzt() { return {Versuch::Ausgang::besetzt, -1, Dateifehler::keiner, {}}; }
-Versuch fehlgeschlagen(Dateifehler fehler, QString datei) { return {Versuch::Ausgang::fehlgeschlagen, -1, fehler, std::move(datei)}; }
+Versuch besetzt() { return {Versuch::Ausgang::besetzt, {}, Dateifehler::keiner, {}}; }
+Versuch fehlgeschlagen(Dateifehler fehler, QString datei) { return {Versuch::Ausgang::fehlgeschlagen, {}, fehler, std::move(datei)}; }
 
 // One try at the kernel lock on sperrname in ort's folder, opening or making the file without
 // following a link or waiting on anything.
@@ -37,41 +37,33 @@ Versuch versuchen(const Dateiort& ort, const std::string& sperrname)
     if (vorher && !S_ISREG(vorher->st_mode))
         return fehlgeschlagen(Dateifehler::keine_normale_datei, sperrdatei);
     constexpr int art = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    int fd = ::openat(ordner, name, art);
-    if (fd < 0 && errno != ENOENT)
+    Deskriptor fd(::openat(ordner, name, art));
+    if (!fd && errno != ENOENT)
         return fehlgeschlagen(aus_errno(errno, Dateifehler::schreibfehler), sperrdatei);
-    if (fd < 0) {
-        fd = ::openat(ordner, name, art | O_CREAT | O_EXCL, 0666);
+    if (!fd) {
+        fd = Deskriptor(::openat(ordner, name, art | O_CREAT | O_EXCL, 0666));
         // Made by another TAKU just now.
-        if (fd < 0 && errno == EEXIST)
+        if (!fd && errno == EEXIST)
             return besetzt();
-        if (fd < 0) {
-            // Whether a file can be made there is the folder's to say.
+        if (!fd) {
             const Dateifehler fehler = aus_errno(errno, Dateifehler::schreibfehler);
-            const bool ordner_sagt = fehler == Dateifehler::keine_berechtigung || fehler == Dateifehler::schreibgeschuetzt ||
-                                     fehler == Dateifehler::kein_platz;
-            return fehlgeschlagen(fehler, ordner_sagt ? ort.ordner_phrase() : sperrdatei);
+            return fehlgeschlagen(fehler, ordner_entscheidet(fehler) ? ort.ordner_phrase() : sperrdatei);
         }
     }
     struct stat merkmale {};
-    if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.fd(), &merkmale) != 0 || !S_ISREG(merkmale.st_mode))
         return fehlgeschlagen(Dateifehler::keine_normale_datei, sperrdatei);
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(fd.fd(), LOCK_EX | LOCK_NB) != 0) {
         const int fehler = errno;
-        ::close(fd);
         if (fehler == EWOULDBLOCK || fehler == EINTR)
             return besetzt();
         return fehlgeschlagen(aus_errno(fehler, Dateifehler::sperren_unmoeglich), sperrdatei);
     }
     // A lock on a file that no longer has the name locks nobody out.
     const std::optional<struct stat> dort = jetzt(ordner, sperrname);
-    if (!dort || !dieselbe(*dort, merkmale)) {
-        ::close(fd);
+    if (!dort || !dieselbe(*dort, merkmale))
         return besetzt();
-    }
-    return {Versuch::Ausgang::genommen, fd, Dateifehler::keiner, {}};
+    return {Versuch::Ausgang::genommen, std::move(fd), Dateifehler::keiner, {}};
 }
 
 } // namespace
@@ -84,7 +76,7 @@ Dateisperre::Dateisperre(const Dateiort& ort, std::chrono::milliseconds grenze, 
     for (;;) {
         Versuch versuch = versuchen(ort_, sperrname_);
         if (versuch.ausgang == Versuch::Ausgang::genommen) {
-            fd_ = versuch.fd;
+            fd_ = std::move(versuch.fd);
             break;
         }
         if (versuch.ausgang == Versuch::Ausgang::fehlgeschlagen) {
@@ -107,18 +99,16 @@ Dateisperre::Dateisperre(const Dateiort& ort, std::chrono::milliseconds grenze, 
 
 Dateisperre::~Dateisperre()
 {
-    if (fd_ < 0)
-        return;
     // Removed while still held, so nobody can take the name's lock before the work is done.
-    ::unlinkat(ort_.ordner(), sperrname_.c_str(), 0);
-    ::close(fd_);
+    if (fd_)
+        ::unlinkat(ort_.ordner(), sperrname_.c_str(), 0);
 }
 
 Dauersperre::Dauersperre(const Dateiort& ort, const std::string& sperrname)
 {
     assert(!sperrname.empty() && sperrname.find('/') == std::string::npos);
     Versuch versuch = versuchen(ort, sperrname);
-    fd_ = versuch.fd;
+    fd_ = std::move(versuch.fd);
     fehler_ = versuch.fehler;
     datei_ = std::move(versuch.datei);
     stand_ = versuch.ausgang == Versuch::Ausgang::genommen ? Stand::gehalten
@@ -127,7 +117,7 @@ Dauersperre::Dauersperre(const Dateiort& ort, const std::string& sperrname)
 }
 
 Dauersperre::Dauersperre(Dauersperre&& andere) noexcept
-    : fd_(std::exchange(andere.fd_, -1)), stand_(std::exchange(andere.stand_, Stand::fehlgeschlagen)), fehler_(andere.fehler_),
+    : fd_(std::move(andere.fd_)), stand_(std::exchange(andere.stand_, Stand::fehlgeschlagen)), fehler_(andere.fehler_),
       datei_(std::move(andere.datei_))
 {
 }
@@ -139,13 +129,6 @@ Dauersperre& Dauersperre::operator=(Dauersperre&& andere) noexcept
     std::swap(fehler_, andere.fehler_);
     std::swap(datei_, andere.datei_);
     return *this;
-}
-
-Dauersperre::~Dauersperre()
-{
-    // The name stays: removed, another TAKU could lock a fresh file of that name meanwhile.
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 } // namespace taku

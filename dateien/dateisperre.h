@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dateizugriff.h"
+#include "deskriptor.h"
 #include "warten.h"
 
 #include <chrono>
@@ -35,7 +36,7 @@ public:
 private:
     const Dateiort& ort_;
     std::string sperrname_;
-    int fd_ = -1;
+    Deskriptor fd_;
     Dateifehler fehler_ = Dateifehler::keiner;
     QString datei_;
 };
@@ -58,7 +59,6 @@ public:
     Dauersperre(const Dateiort& ort, const std::string& sperrname);
     Dauersperre(Dauersperre&& andere) noexcept;
     Dauersperre& operator=(Dauersperre&& andere) noexcept;
-    ~Dauersperre();
 
     Stand stand() const { return stand_; }
     Dateifehler fehler() const { return fehler_; }
@@ -66,7 +66,8 @@ public:
     QString datei() const { return datei_; }
 
 private:
-    int fd_ = -1;
+    // The name stays when it closes: removed, another TAKU could lock a fresh file of that name meanwhile.
+    Deskriptor fd_;
     Stand stand_ = Stand::fehlgeschlagen;
     Dateifehler fehler_ = Dateifehler::keiner;
     QString datei_;

@@ -62,6 +62,7 @@ std::optional<Dateiort> ordner_oeffnen(const QByteArray& pfad, Benennung benenne
     const int fd = ordner_fd(ordner.constData());
     if (fd < 0)
         return std::nullopt;
+    // Owned by the place from here on.
     Dateiort ort(fd, pfad.mid(schnitt + 1).toStdString(), ordner_von(QFile::decodeName(pfad)), benennen);
     const std::optional<struct stat> jetzt_dort = jetzt(ort.ordner(), ort.name());
     if (!jetzt_dort)
@@ -117,32 +118,19 @@ std::optional<Dateiort> ort_finden(const QString& pfad, Benennung benennen, int 
 // save is under way.
 void reste_entfernen(const Dateiort& ort)
 {
-    const int fd = ::openat(ort.ordner(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    DIR* ordner = ::fdopendir(fd);
-    if (!ordner) {
-        ::close(fd);
-        return;
-    }
     const std::string vorsilbe = kopie_vorsilbe(ort.name());
-    while (const dirent* eintrag = ::readdir(ordner)) {
-        const std::string_view name(eintrag->d_name);
+    for (const std::string& name : ordner_namen(ort.ordner()))
         if (name.size() > vorsilbe.size() && name.starts_with(vorsilbe) &&
-            name.find_first_not_of("0123456789-", vorsilbe.size()) == std::string_view::npos)
-            ::unlinkat(ort.ordner(), eintrag->d_name, 0);
-    }
-    ::closedir(ordner);
+            name.find_first_not_of("0123456789-", vorsilbe.size()) == std::string::npos)
+            ::unlinkat(ort.ordner(), name.c_str(), 0);
 }
 
 // Durable once the folder is on disk too; a folder that may only be searched cannot be synced.
 void ordner_sichern(int ordner)
 {
-    const int fd = ::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    const Deskriptor fd(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd)
+        ::fsync(fd.fd());
 }
 
 Dateifehler oeffnen_fehlgeschlagen(int fehler, const QByteArray& name, Dateifehler sonst)
@@ -152,10 +140,8 @@ Dateifehler oeffnen_fehlgeschlagen(int fehler, const QByteArray& name, Dateifehl
         return Dateifehler::verknuepfung_verweigert;
     // Links in a circle above the file: it is its folder that cannot be reached.
     if (const qsizetype schnitt = name.lastIndexOf('/'); fehler == ELOOP && schnitt > 0) {
-        const int fd = ordner_fd(name.left(schnitt).constData());
-        if (fd >= 0)
-            ::close(fd);
-        else if (errno == ELOOP || errno == ENOTDIR || errno == ENOENT)
+        const Deskriptor fd(ordner_fd(name.left(schnitt).constData()));
+        if (!fd && (errno == ELOOP || errno == ENOTDIR || errno == ENOENT))
             return Dateifehler::kein_ordner;
     }
     return aus_errno(fehler, sonst);
@@ -192,6 +178,21 @@ void merkmale_uebernehmen(int fd, const struct stat& alt)
 
 bool dieselbe(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+std::vector<std::string> ordner_namen(int ordner)
+{
+    std::vector<std::string> namen;
+    Deskriptor fd(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* liste = fd ? ::fdopendir(fd.fd()) : nullptr;
+    if (!liste)
+        return namen;
+    // The listing owns the descriptor now, and closes it.
+    fd.abgeben();
+    while (const dirent* eintrag = ::readdir(liste))
+        namen.emplace_back(eintrag->d_name);
+    ::closedir(liste);
+    return namen;
+}
+
 std::optional<struct stat> jetzt(int ordner, const std::string& name)
 {
     struct stat merkmale {};
@@ -205,26 +206,6 @@ Dateiort::Dateiort(int ordner, std::string name, QString anzeige_ordner, Benennu
 {
 }
 
-Dateiort::Dateiort(Dateiort&& anderer) noexcept
-    : ordner_(std::exchange(anderer.ordner_, -1)), name_(std::move(anderer.name_)), anzeige_ordner_(std::move(anderer.anzeige_ordner_)),
-      benennen_(anderer.benennen_)
-{
-}
-
-Dateiort& Dateiort::operator=(Dateiort&& anderer) noexcept
-{
-    std::swap(ordner_, anderer.ordner_);
-    std::swap(name_, anderer.name_);
-    std::swap(anzeige_ordner_, anderer.anzeige_ordner_);
-    std::swap(benennen_, anderer.benennen_);
-    return *this;
-}
-
-Dateiort::~Dateiort()
-{
-    if (ordner_ >= 0)
-        ::close(ordner_);
-}
 
 QString Dateiort::ordner_phrase() const { return ordner_phrase_von(anzeige_ordner_); }
 
@@ -250,41 +231,38 @@ Fund datei_finden(const QString& pfad, Benennung benennen)
     for (int versuch = 0; versuch < 100; ++versuch) {
         // O_PATH looks the name up, the kernel following links under its rules, without opening
         // what it finds: no device is ever opened, and reading is left to datei_lesen.
-        int fd = ::open(name.constData(), O_PATH | O_CLOEXEC);
-        if (fd < 0 && errno != ENOENT && errno != ENOTDIR) {
+        Deskriptor fd(::open(name.constData(), O_PATH | O_CLOEXEC));
+        if (!fd && errno != ENOENT && errno != ENOTDIR) {
             // A folder that cannot be reached holds no file to read: as where it is missing.
             const Dateifehler fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::lesefehler);
             return fehlschlag(fehler, fehler != Dateifehler::kein_ordner);
         }
-        if (fd < 0) {
+        if (!fd) {
             // Made by that very name, never through a link, except a link of our own.
             constexpr int anlegen = O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-            fd = ::open(name.constData(), anlegen | O_EXCL | O_NOFOLLOW, 0666);
+            fd = Deskriptor(::open(name.constData(), anlegen | O_EXCL | O_NOFOLLOW, 0666));
             struct stat verweis {};
-            if (fd < 0 && errno == EEXIST && ::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode)) {
+            if (!fd && errno == EEXIST && ::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode)) {
                 if (!vertraut(verweis.st_uid))
                     return fehlschlag(Dateifehler::fremde_verknuepfung, true);
-                fd = ::open(name.constData(), anlegen, 0666);
+                fd = Deskriptor(::open(name.constData(), anlegen, 0666));
             }
-            if (fd < 0 && errno == EEXIST)
+            if (!fd && errno == EEXIST)
                 continue; // made by another TAKU just now
-            fund.angelegt = fd >= 0;
-            if (fd < 0) {
+            fund.angelegt = static_cast<bool>(fd);
+            if (!fd) {
                 const Dateifehler fehler = oeffnen_fehlgeschlagen(errno, name, Dateifehler::schreibfehler);
-                // Whether a file can be made there is the folder's to say.
-                if (fehler == Dateifehler::keine_berechtigung || fehler == Dateifehler::schreibgeschuetzt || fehler == Dateifehler::kein_platz)
+                if (ordner_entscheidet(fehler))
                     fund.datei = ordner_phrase_von(ordner_von(pfad));
                 return fehlschlag(fehler, false);
             }
         }
         struct stat merkmale {};
-        if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
-            ::close(fd);
+        if (::fstat(fd.fd(), &merkmale) != 0 || !S_ISREG(merkmale.st_mode))
             return fehlschlag(Dateifehler::keine_normale_datei, true);
-        }
         Dateifehler fehler = Dateifehler::keiner;
-        std::optional<Dateiort> ort = ort_finden(pfad, benennen, fd, merkmale, fehler);
-        ::close(fd);
+        std::optional<Dateiort> ort = ort_finden(pfad, benennen, fd.fd(), merkmale, fehler);
+        fd.schliessen();
         if (fehler != Dateifehler::keiner)
             return fehlschlag(fehler, true);
         if (ort) {
@@ -312,8 +290,8 @@ Dateiinhalt datei_lesen(const Dateiort& ort)
         d.fehler = Dateifehler::keine_normale_datei;
         return d;
     }
-    const int fd = ::openat(ort.ordner(), ort.name().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    Deskriptor fd(::openat(ort.ordner(), ort.name().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd) {
         if (errno == ENOENT)
             return d;
         d.vorhanden = true;
@@ -323,16 +301,15 @@ Dateiinhalt datei_lesen(const Dateiort& ort)
     }
     d.vorhanden = true;
     struct stat merkmale {};
-    if (::fstat(fd, &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
+    if (::fstat(fd.fd(), &merkmale) != 0 || !S_ISREG(merkmale.st_mode)) {
         d.fehler = Dateifehler::keine_normale_datei;
-        ::close(fd);
         return d;
     }
     // One byte more than the limit tells a file that is too long.
     d.bytes.resize(lese_grenze + 1);
     std::size_t gelesen = 0;
     while (gelesen < d.bytes.size()) {
-        const ssize_t n = ::read(fd, d.bytes.data() + gelesen, d.bytes.size() - gelesen);
+        const ssize_t n = ::read(fd.fd(), d.bytes.data() + gelesen, d.bytes.size() - gelesen);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -346,7 +323,7 @@ Dateiinhalt datei_lesen(const Dateiort& ort)
             break;
         gelesen += static_cast<std::size_t>(n);
     }
-    ::close(fd);
+    fd.schliessen();
     d.zu_gross = gelesen > lese_grenze;
     d.bytes.resize(std::min(gelesen, lese_grenze));
     d.merkmale = merkmale;
@@ -361,22 +338,22 @@ Dateifehler datei_ersetzen(const Dateiort& ort, const std::string& inhalt, const
     // Shared by every thread that saves (the kept game's writer, the window's saves).
     static std::atomic<unsigned> zaehler = 0;
     std::string neu;
-    int fd = -1;
-    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+    Deskriptor fd;
+    for (int versuch = 0; versuch < 100 && !fd; ++versuch) {
         neu = kopie_vorsilbe(ort.name()) + std::to_string(::getpid()) + "-" + std::to_string(++zaehler);
-        fd = ::openat(ort.ordner(), neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+        fd = Deskriptor(::openat(ort.ordner(), neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!fd && errno != EEXIST)
             return aus_errno(errno, Dateifehler::schreibfehler);
     }
-    if (fd < 0)
+    if (!fd)
         return Dateifehler::schreibfehler;
     if (merkmale)
-        merkmale_uebernehmen(fd, *merkmale);
+        merkmale_uebernehmen(fd.fd(), *merkmale);
     errno = 0;
     // Written and on disk before it takes the name, or a crash could leave an empty file.
-    const bool gesichert = alles_schreiben(fd, inhalt) && ::fsync(fd) == 0;
+    const bool gesichert = alles_schreiben(fd.fd(), inhalt) && ::fsync(fd.fd()) == 0;
     int grund = errno;
-    const bool geschlossen = ::close(fd) == 0;
+    const bool geschlossen = fd.schliessen();
     if (gesichert && !geschlossen)
         grund = errno;
     if (!gesichert || !geschlossen) {

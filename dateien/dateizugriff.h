@@ -9,11 +9,13 @@
 #pragma once
 
 #include "dateifehler.h"
+#include "deskriptor.h"
 
 #include <QString>
 
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -28,11 +30,10 @@ class Dateiort {
 public:
     Dateiort() = default;
     Dateiort(int ordner, std::string name, QString anzeige_ordner, Benennung benennen);
-    Dateiort(Dateiort&& anderer) noexcept;
-    Dateiort& operator=(Dateiort&& anderer) noexcept;
-    ~Dateiort();
+    Dateiort(Dateiort&&) noexcept = default;
+    Dateiort& operator=(Dateiort&&) noexcept = default;
 
-    int ordner() const { return ordner_; }
+    int ordner() const { return ordner_.fd(); }
     const std::string& name() const { return name_; }
     // A file of this folder as the player should read it: "TAKU_.dat" in the current folder,
     // else with its folder.
@@ -44,7 +45,7 @@ public:
     QString ordner_phrase() const;
 
 private:
-    int ordner_ = -1;
+    Deskriptor ordner_;
     std::string name_;
     QString anzeige_ordner_;
     Benennung benennen_ = nullptr;
@@ -107,6 +108,8 @@ Dateifehler entfernen(const Dateiort& ort, const struct stat& bisher);
 
 // What a name in a folder is now, without following it; nullopt where there is none.
 std::optional<struct stat> jetzt(int ordner, const std::string& name);
+// The names in the open folder ordner, of whatever kind; none where it cannot be read.
+std::vector<std::string> ordner_namen(int ordner);
 bool dieselbe(const struct stat& a, const struct stat& b);
 
 } // namespace taku

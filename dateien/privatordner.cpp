@@ -52,8 +52,7 @@ Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
             // Links in a circle are no folder either.
             fehler_ = errno == ELOOP || ins_leere ? Dateifehler::kein_ordner : aus_errno(errno, Dateifehler::schreibfehler);
             // Where the folder that would hold it refused, or is no folder, that one is named.
-            const bool eltern_sagt = fehler_ == Dateifehler::keine_berechtigung || fehler_ == Dateifehler::schreibgeschuetzt ||
-                                     fehler_ == Dateifehler::kein_platz || ins_leere;
+            const bool eltern_sagt = ordner_entscheidet(fehler_) || ins_leere;
             datei_ = phrase_ordner(QFile::decodeName(eltern_sagt ? eltern : teil));
             return;
         }
@@ -61,62 +60,44 @@ Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
     // A link there is followed only where it is this user's (or root's): another user's could
     // lead into any folder of this one's. A link swapped in meanwhile still meets the owner's
     // check below.
-    int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    Deskriptor fd(::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat verweis {};
-    if (fd < 0 && (errno == ELOOP || errno == ENOTDIR) && ::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode)) {
+    if (!fd && (errno == ELOOP || errno == ENOTDIR) && ::lstat(name.constData(), &verweis) == 0 && S_ISLNK(verweis.st_mode)) {
         if (verweis.st_uid != ::geteuid() && verweis.st_uid != 0) {
             fehler_ = Dateifehler::fremde_verknuepfung;
             datei_ = phrase_ordner(pfad);
             return;
         }
-        fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fd = Deskriptor(::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         // A link that leads nowhere, or round in a circle, stands where the folder should be.
-        if (fd < 0 && (errno == ENOENT || errno == ELOOP))
+        if (!fd && (errno == ENOENT || errno == ELOOP))
             errno = ENOTDIR;
     }
     struct stat merkmale {};
-    if (fd < 0 || ::fstat(fd, &merkmale) != 0) {
+    if (!fd || ::fstat(fd.fd(), &merkmale) != 0) {
         fehler_ = aus_errno(errno, Dateifehler::lesefehler);
         datei_ = phrase_ordner(pfad);
-        if (fd >= 0)
-            ::close(fd);
         return;
     }
     if (merkmale.st_uid != ::geteuid() || (merkmale.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         fehler_ = Dateifehler::fremder_ordner;
         datei_ = phrase_ordner(pfad);
-        ::close(fd);
         return;
     }
-    fd_ = fd;
-}
-
-Privatordner::~Privatordner()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
+    fd_ = std::move(fd);
 }
 
 Dateiort Privatordner::ort(const std::string& name, Benennung benennen) const
 {
-    return Dateiort(::fcntl(fd_, F_DUPFD_CLOEXEC, 0), name, pfad_, benennen);
+    return Dateiort(::fcntl(fd_.fd(), F_DUPFD_CLOEXEC, 0), name, pfad_, benennen);
 }
 
 std::vector<std::string> Privatordner::namen(std::string_view vorsilbe) const
 {
     std::vector<std::string> gefunden;
-    const int fd = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return gefunden;
-    DIR* ordner = ::fdopendir(fd);
-    if (!ordner) {
-        ::close(fd);
-        return gefunden;
-    }
-    while (const dirent* eintrag = ::readdir(ordner))
-        if (std::string_view(eintrag->d_name).starts_with(vorsilbe))
-            gefunden.emplace_back(eintrag->d_name);
-    ::closedir(ordner);
+    for (const std::string& name : ordner_namen(fd_.fd()))
+        if (name.starts_with(vorsilbe))
+            gefunden.push_back(name);
     return gefunden;
 }
 

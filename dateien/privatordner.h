@@ -7,6 +7,7 @@
 #pragma once
 
 #include "dateizugriff.h"
+#include "deskriptor.h"
 
 #include <string>
 #include <string_view>
@@ -25,14 +26,13 @@ public:
     explicit Privatordner(const QString& pfad);
     Privatordner(const Privatordner&) = delete;
     Privatordner& operator=(const Privatordner&) = delete;
-    ~Privatordner();
 
-    explicit operator bool() const { return fd_ >= 0; }
+    explicit operator bool() const { return static_cast<bool>(fd_); }
     // Why it could not be taken, and what that concerns ("der Ordner /home/anna/.local/state").
     Dateifehler fehler() const { return fehler_; }
     const QString& datei() const { return datei_; }
     const QString& pfad() const { return pfad_; }
-    int fd() const { return fd_; }
+    int fd() const { return fd_.fd(); }
 
     // A file in it, as the other calls of this module take one.
     Dateiort ort(const std::string& name, Benennung benennen) const;
@@ -40,7 +40,7 @@ public:
     std::vector<std::string> namen(std::string_view vorsilbe) const;
 
 private:
-    int fd_ = -1;
+    Deskriptor fd_;
     Dateifehler fehler_ = Dateifehler::keiner;
     QString datei_;
     QString pfad_;

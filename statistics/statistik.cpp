@@ -25,6 +25,14 @@ std::optional<Zaehlerstaende> verstanden(const Dateiinhalt& datei)
 
 QString text(const char* quelle) { return QCoreApplication::translate("Speicherergebnis", quelle); }
 
+// A count at its bound: the file named as befund names it, and what the player can do.
+QString voll_befund(const QString& datei)
+{
+    QString satz = text(QT_TRANSLATE_NOOP("Speicherergebnis", "%1 kann kein weiteres Spiel zählen: die Zahl der Spiele ist an ihrer Grenze.")).arg(datei);
+    satz[0] = satz[0].toUpper();
+    return satz + QLatin1Char(' ') + text(QT_TRANSLATE_NOOP("Speicherergebnis", "Bitte die Statistik löschen oder die Datei beiseitelegen."));
+}
+
 // The current folder's path. One removed before the start has none the kernel will name; the
 // shell's name for it is the best there is then.
 QString startordner()
@@ -49,8 +57,10 @@ QString Speicherergebnis::ursache() const
         vorgang_text = QT_TRANSLATE_NOOP("Speicherergebnis", "Die Statistik konnte nicht gelöscht werden.");
     else if (vorgang == Vorgang::lesen)
         vorgang_text = QT_TRANSLATE_NOOP("Speicherergebnis", "Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist.");
-    return text(vorgang_text) + QLatin1Char(' ') + befund(fehler, datei);
+    return text(vorgang_text) + QLatin1Char(' ') + (voll ? voll_befund(datei) : befund(fehler, datei));
 }
+
+QString Speicherergebnis::grund() const { return voll ? text(QT_TRANSLATE_NOOP("Speicherergebnis", "Zähler am Ende")) : fehlertext(fehler); }
 
 QString Speicherergebnis::warnung() const
 {
@@ -166,7 +176,7 @@ Speicherergebnis Statistik::transaktion()
     if (std::exchange(voll_, false)) {
         // Nothing is added and nothing dropped: the games wait, and the player is told.
         anzeige_berechnen();
-        return {Dateifehler::zaehler_voll, Vorgang::speichern, phrase_statistikdatei(dateipfad()), vorgemerkt(), geschrieben.aufbewahrt};
+        return {Dateifehler::keiner, Vorgang::speichern, phrase_statistikdatei(dateipfad()), vorgemerkt(), geschrieben.aufbewahrt, true};
     }
     gelesen_ = angewandt(gelesen_);
     offen_ = {};

@@ -33,11 +33,13 @@ struct Speicherergebnis {
     QString datei;           // the file that is wrong: "die Sperrdatei TAKU_.dat.lock"
     bool vorgemerkt = false; // reported games wait to be written
     QString aufbewahrt;      // a file that could not be understood was kept under this name
+    bool voll = false;       // the file was read and left as it was: a count in it cannot grow any more
 
-    explicit operator bool() const { return fehler == Dateifehler::keiner; }
+    explicit operator bool() const { return fehler == Dateifehler::keiner && !voll; }
     // Something the player must be told: a failure, or a file kept aside.
     bool melden() const { return !*this || !aufbewahrt.isEmpty(); }
-    QString grund() const { return fehlertext(fehler); }
+    // "kein Speicherplatz mehr", "Zähler am Ende", ...; empty without a failure.
+    QString grund() const;
     // "Die Statistik konnte nicht gespeichert werden. Für die Statistikdatei TAKU_.dat ist kein
     // Speicherplatz mehr frei. Bitte Platz schaffen." and the like; empty without a failure.
     QString ursache() const;

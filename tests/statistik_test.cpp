@@ -753,7 +753,9 @@ TEST_F(StatistikTest, AGameThatACountAtItsBoundCannotTake_IsNeitherClippedNorLos
         Statistik s(ordner.path());
         ASSERT_TRUE(s.statistik_laden());
         const Speicherergebnis e = f.gewinn ? s.gewonnen() : s.verloren();
-        EXPECT_EQ(e.fehler, Dateifehler::zaehler_voll);
+        EXPECT_TRUE(e.voll);
+        EXPECT_FALSE(e);
+        EXPECT_EQ(e.grund(), "Zähler am Ende");
         EXPECT_TRUE(e.vorgemerkt) << "the game waits";
         EXPECT_EQ(e.ursache(), "Die Statistik konnte nicht gespeichert werden. Die Statistikdatei " + pfad() +
                                    " kann kein weiteres Spiel zählen: die Zahl der Spiele ist an ihrer Grenze. Bitte die Statistik löschen oder "

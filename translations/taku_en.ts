@@ -213,14 +213,6 @@
         <translation>Please check the folder&apos;s permissions.</translation>
     </message>
     <message>
-        <source>Zähler am Ende</source>
-        <translation>count at its limit</translation>
-    </message>
-    <message>
-        <source>Bitte die Statistik löschen oder die Datei beiseitelegen.</source>
-        <translation>Please clear the statistics or move the file aside.</translation>
-    </message>
-    <message>
         <source>%1 liegt auf einem Datenträger ohne freien Speicherplatz.</source>
         <translation>%1 is on a disk with no free space left.</translation>
     </message>
@@ -231,10 +223,6 @@
     <message>
         <source>der Ordner %1</source>
         <translation>the folder %1</translation>
-    </message>
-    <message>
-        <source>%1 kann kein weiteres Spiel zählen: die Zahl der Spiele ist an ihrer Grenze.</source>
-        <translation>%1 cannot count another game: the number of games is at its limit.</translation>
     </message>
     <message>
         <source>%1 liegt in einem Ordner, den es nicht gibt.</source>
@@ -538,6 +526,18 @@
     <message>
         <source>Nicht gespeicherte Ergebnisse bleiben vorgemerkt und werden beim nächsten Speichern nachgetragen.</source>
         <translation>Unsaved results are kept and added at the next save.</translation>
+    </message>
+    <message>
+        <source>Zähler am Ende</source>
+        <translation>count at its limit</translation>
+    </message>
+    <message>
+        <source>%1 kann kein weiteres Spiel zählen: die Zahl der Spiele ist an ihrer Grenze.</source>
+        <translation>%1 cannot count another game: the number of games is at its limit.</translation>
+    </message>
+    <message>
+        <source>Bitte die Statistik löschen oder die Datei beiseitelegen.</source>
+        <translation>Please clear the statistics or move the file aside.</translation>
     </message>
 </context>
 <context>
