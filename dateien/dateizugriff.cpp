@@ -17,12 +17,10 @@ namespace taku {
 
 namespace {
 
-// The same file with nothing written to it since: a program that rewrites it in place is seen.
-bool unberuehrt(const struct stat& a, const struct stat& b)
-{
-    auto gleich = [](const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
-    return dieselbe(a, b) && a.st_size == b.st_size && gleich(a.st_mtim, b.st_mtim) && gleich(a.st_ctim, b.st_ctim);
-}
+bool gleich(const timespec& x, const timespec& y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; }
+
+// The same file with nothing changed of it since: a program that rewrites it in place is seen.
+bool unberuehrt(const struct stat& a, const struct stat& b) { return inhalt_unveraendert(a, b) && gleich(a.st_ctim, b.st_ctim); }
 
 bool ist_regulaer_oder_fehlt(int ordner, const std::string& name)
 {
@@ -177,6 +175,8 @@ void merkmale_uebernehmen(int fd, const struct stat& alt)
 } // namespace
 
 bool dieselbe(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool inhalt_unveraendert(const struct stat& a, const struct stat& b) { return dieselbe(a, b) && a.st_size == b.st_size && gleich(a.st_mtim, b.st_mtim); }
 
 std::vector<std::string> ordner_namen(int ordner)
 {

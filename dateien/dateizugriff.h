@@ -111,5 +111,8 @@ std::optional<struct stat> jetzt(int ordner, const std::string& name);
 // The names in the open folder ordner, of whatever kind; none where it cannot be read.
 std::vector<std::string> ordner_namen(int ordner);
 bool dieselbe(const struct stat& a, const struct stat& b);
+// The same file with the same bytes as far as a write can tell (size and modification time),
+// whatever else changed of it (a hard link, a chmod).
+bool inhalt_unveraendert(const struct stat& a, const struct stat& b);
 
 } // namespace taku

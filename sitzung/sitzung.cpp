@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+#include <utility>
+
 namespace taku {
 
 Sitzung::Sitzung(const Ablage& ablage, Zufallsquelle* zufall, std::unique_ptr<Analysen> analysen)
@@ -35,7 +37,7 @@ Sitzung::~Sitzung()
     tipp_analyse_.reset();
     rueckblick_analyse_.reset();
     // The writer's reports come to this session: none after it is gone.
-    speicher_.abschliessen();
+    schreiber_.abschliessen();
     speicher_.fehler_melden_mit({});
 }
 
@@ -52,7 +54,8 @@ void Sitzung::neu()
     // Its game is gone.
     rueckblick_analyse_.reset();
     neues_spiel();
-    speicher_.neu();
+    aufbewahren_ = true;
+    aufbewahren({});
 }
 
 Setzergebnis Sitzung::setzen(int n)
@@ -73,11 +76,17 @@ Wuerfelergebnis Sitzung::wuerfeln()
 
 void Sitzung::gezogen()
 {
-    speicher_.sichern(partie_.verlauf());
+    if (aufbewahren_)
+        aufbewahren(partie_.verlauf());
     analysen_pruefen();
     const bool lief = rueckblick_analyse_ != nullptr;
     rueckblick_analyse_.reset();
     emit weitergespielt(lief);
+}
+
+void Sitzung::aufbewahren(Spielverlauf verlauf)
+{
+    schreiber_.geben([this, verlauf = std::move(verlauf)] { speicher_.sichern(verlauf); });
 }
 
 void Sitzung::analysen_pruefen()
@@ -92,7 +101,8 @@ Speicherergebnis Sitzung::verloren() { return ergebnis_melden(false); }
 
 Speicherergebnis Sitzung::ergebnis_melden(bool gewonnen)
 {
-    speicher_.beenden();
+    if (std::exchange(aufbewahren_, false))
+        aufbewahren({});
     return gewonnen ? statistik_.gewonnen() : statistik_.verloren();
 }
 

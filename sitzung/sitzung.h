@@ -10,6 +10,7 @@
 #include "einstellungen.h"
 #include "partie.h"
 #include "partiespeicher.h"
+#include "schreiber.h"
 #include "statistik.h"
 
 #include <QObject>
@@ -135,12 +136,17 @@ private:
     Speicherergebnis ergebnis_melden(bool gewonnen);
     // A move was accepted: it is kept, and a review running stops.
     void gezogen();
+    // The record kept, off this thread; an empty one ends the kept game.
+    void aufbewahren(Spielverlauf verlauf);
     // An analysis whose answer the game no longer awaits stops.
     void analysen_pruefen();
 
     Partie partie_;
     Statistik statistik_;
     Partiespeicher speicher_;
+    bool aufbewahren_ = true; // false from a result until the next new game
+    // Writes the kept game; made after the store, so gone before it.
+    Schreiber schreiber_;
     Einstellungen einstellungen_;
     std::unique_ptr<Analysen> analysen_;
     std::unique_ptr<Analyse> tipp_analyse_;

@@ -60,7 +60,7 @@ void Sitzung::schliessen(int status)
     tipp_analyse_.reset();
     rueckblick_analyse_.reset();
     // The last move is on disk before the program ends, however it ends.
-    speicher_.abschliessen();
+    schreiber_.abschliessen();
 }
 
 QString Sitzung::notausgang_text() const

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
-#include <system_error>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -44,12 +44,6 @@ int platz_von(std::string_view name)
 
 void melden(const QString& zeile) { std::cerr << "TAKU: " << zeile.toStdString() << std::endl; }
 
-// The same file with the same bytes as far as a write can tell: size and modification time.
-bool unveraendert(const struct stat& a, const struct stat& b)
-{
-    return dieselbe(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
 struct Kandidat {
     int platz;
     timespec zeit;
@@ -72,19 +66,62 @@ Partiespeicher::Partiespeicher(const QString& ordner)
         ordner_ = std::make_unique<Privatordner>(ordner);
 }
 
-Partiespeicher::~Partiespeicher() { abschliessen(); }
-
 QString Partiespeicher::datei() const { return ort_ ? ort_->anzeige() : QString(); }
 
 bool Partiespeicher::fortsetzen(Partie& partie, QStringList& hinweise)
 {
+    if (!ordner_bereit(hinweise))
+        return false;
+    bool sperre_gemeldet = false;
+    for (const int platz : kandidaten()) {
+        Dateiort ort = ordner_->ort(partiedatei_name(platz), phrase_partiedatei);
+        Dauersperre sperre(ort, partiesperre_name(platz));
+        if (sperre.stand() == Dauersperre::Stand::fehlgeschlagen && !std::exchange(sperre_gemeldet, true))
+            hinweise << befund(sperre.fehler(), sperre.datei()) + QLatin1Char(' ') +
+                            QCoreApplication::translate("Partiespeicher", "Bis dahin wird die gespeicherte Partie %1 nicht fortgesetzt.").arg(ort.anzeige());
+        // Another running TAKU's game, or one that no lock could keep from two TAKU at once.
+        if (sperre.stand() != Dauersperre::Stand::gehalten)
+            continue;
+        const Dateiinhalt inhalt = datei_lesen(ort);
+        if (!inhalt.vorhanden)
+            continue; // ended by its TAKU just now
+        std::variant<Spielverlauf, const char*> urteil = beurteilen(inhalt);
+        if (auto* verlauf = std::get_if<Spielverlauf>(&urteil)) {
+            // Nothing played is no game: it goes, and its place is free. Where it cannot go
+            // (changed meanwhile), it waits for a later start.
+            if (verlauf->ereignisse.empty()) {
+                if (taku::entfernen(ort, *inhalt.merkmale) == Dateifehler::keiner && !ort_)
+                    platz_halten(std::move(ort), std::move(sperre));
+                continue;
+            }
+            if (partie.fortsetzen(std::move(*verlauf))) {
+                platz_halten(std::move(ort), std::move(sperre));
+                bisher_ = inhalt.merkmale;
+                return true;
+            }
+            urteil = QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 passt nicht zu den Regeln.");
+        }
+        // Its place is free once it is set aside: this TAKU's, unless an older game is resumed after all.
+        if (misstrauen(ort, std::get<const char*>(urteil), hinweise) && !ort_)
+            platz_halten(std::move(ort), std::move(sperre));
+    }
+    if (!ort_)
+        platz_finden(hinweise, sperre_gemeldet);
+    return false;
+}
+
+bool Partiespeicher::ordner_bereit(QStringList& hinweise) const
+{
     if (!ordner_)
         return false;
-    if (!*ordner_) {
+    if (!*ordner_)
         hinweise << befund(ordner_->fehler(), ordner_->datei()) + QLatin1Char(' ') + QCoreApplication::translate("Partiespeicher", "Die Partie wird nicht aufbewahrt.");
-        return false;
-    }
-    // Newest last move first: each file was last written by its last move.
+    return static_cast<bool>(*ordner_);
+}
+
+std::vector<int> Partiespeicher::kandidaten() const
+{
+    // Each file was last written by its last move.
     std::vector<Kandidat> kandidaten;
     for (const std::string& name : ordner_->namen(vorsilbe))
         if (const int platz = platz_von(name); platz != 0)
@@ -93,69 +130,53 @@ bool Partiespeicher::fortsetzen(Partie& partie, QStringList& hinweise)
     std::sort(kandidaten.begin(), kandidaten.end(), [](const Kandidat& a, const Kandidat& b) {
         return std::tie(b.zeit.tv_sec, b.zeit.tv_nsec, a.platz) < std::tie(a.zeit.tv_sec, a.zeit.tv_nsec, b.platz);
     });
+    std::vector<int> plaetze;
+    for (const Kandidat& k : kandidaten)
+        plaetze.push_back(k.platz);
+    return plaetze;
+}
 
-    bool sperre_gemeldet = false;
-    for (const Kandidat& kandidat : kandidaten) {
-        Dateiort ort = ordner_->ort(partiedatei_name(kandidat.platz), phrase_partiedatei);
-        Dauersperre sperre(ort, partiesperre_name(kandidat.platz));
-        if (sperre.stand() == Dauersperre::Stand::fehlgeschlagen && !sperre_gemeldet) {
-            hinweise << befund(sperre.fehler(), sperre.datei()) + QLatin1Char(' ') +
-                            QCoreApplication::translate("Partiespeicher", "Bis dahin wird die gespeicherte Partie %1 nicht fortgesetzt.").arg(ort.anzeige());
-            sperre_gemeldet = true;
-        }
-        // Another running TAKU's game, or one that no lock could keep from two TAKU at once.
-        if (sperre.stand() != Dauersperre::Stand::gehalten)
-            continue;
-        const Dateiinhalt inhalt = datei_lesen(ort);
-        if (!inhalt.vorhanden)
-            continue; // ended by its TAKU just now
-        const char* grund = QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 ist nicht lesbar.");
-        if (inhalt.fehler == Dateifehler::keine_normale_datei)
-            grund = QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 ist keine normale Datei.");
-        else if (inhalt.zu_gross)
-            grund = QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 ist zu groß.");
-        else if (inhalt.fehler == Dateifehler::keiner) {
-            std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen(inhalt.bytes);
-            if (auto* verlauf = std::get_if<Spielverlauf>(&gelesen)) {
-                // Nothing played is no game: it goes, and its place is free. Where it cannot go
-                // (changed meanwhile), it waits for a later start.
-                if (verlauf->ereignisse.empty()) {
-                    if (taku::entfernen(ort, *inhalt.merkmale) == Dateifehler::keiner && !ort_)
-                        platz_halten(std::move(ort), std::move(sperre));
-                    continue;
-                }
-                if (partie.fortsetzen(std::move(*verlauf))) {
-                    platz_halten(std::move(ort), std::move(sperre));
-                    bisher_ = inhalt.merkmale;
-                    return true;
-                }
-                grund = QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 passt nicht zu den Regeln.");
-            } else if (std::get<Partiedateifehler>(gelesen) == Partiedateifehler::neuere_version)
-                grund = QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 stammt von einer neueren Version von TAKU.");
-            else if (std::get<Partiedateifehler>(gelesen) == Partiedateifehler::zu_gross)
-                grund = QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 ist zu groß.");
-        }
-        // Never trusted and never destroyed: every byte stays, under a name that says so.
-        const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
-        const Beiseitegelegt beiseite = dort ? beiseitelegen(ort, *dort) : Beiseitegelegt{Dateifehler::veraendert, {}};
-        if (beiseite.fehler != Dateifehler::keiner) {
-            hinweise << uebersetzt(grund).arg(ort.anzeige()) + QLatin1Char(' ') + befund(beiseite.fehler, ort.ordner_phrase());
-            continue;
-        }
-        hinweise << uebersetzt(grund).arg(ort.anzeige()) + QLatin1Char(' ') + QCoreApplication::translate("Partiespeicher", "Sie liegt unverändert unter %1.").arg(ort.anzeige(beiseite.name));
-        // Its place is free now: this TAKU's, unless an older game is resumed after all.
-        if (!ort_)
-            platz_halten(std::move(ort), std::move(sperre));
+std::variant<Spielverlauf, const char*> Partiespeicher::beurteilen(const Dateiinhalt& inhalt)
+{
+    if (inhalt.fehler == Dateifehler::keine_normale_datei)
+        return QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 ist keine normale Datei.");
+    if (inhalt.zu_gross)
+        return QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 ist zu groß.");
+    if (inhalt.fehler != Dateifehler::keiner)
+        return QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 ist nicht lesbar.");
+    std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen(inhalt.bytes);
+    if (auto* verlauf = std::get_if<Spielverlauf>(&gelesen))
+        return std::move(*verlauf);
+    switch (std::get<Partiedateifehler>(gelesen)) {
+    case Partiedateifehler::neuere_version: return QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 stammt von einer neueren Version von TAKU.");
+    case Partiedateifehler::zu_gross: return QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 ist zu groß.");
+    default: return QT_TRANSLATE_NOOP("Partiespeicher", "Die gespeicherte Partie %1 ist nicht lesbar.");
     }
-    if (ort_)
+}
+
+bool Partiespeicher::misstrauen(const Dateiort& ort, const char* grund, QStringList& hinweise)
+{
+    // Never trusted and never destroyed: every byte stays, under a name that says so.
+    const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
+    const Beiseitegelegt beiseite = dort ? beiseitelegen(ort, *dort) : Beiseitegelegt{Dateifehler::veraendert, {}};
+    const QString satz = uebersetzt(grund).arg(ort.anzeige()) + QLatin1Char(' ');
+    if (beiseite.fehler != Dateifehler::keiner) {
+        hinweise << satz + befund(beiseite.fehler, ort.ordner_phrase());
         return false;
+    }
+    hinweise << satz + QCoreApplication::translate("Partiespeicher", "Sie liegt unverändert unter %1.").arg(ort.anzeige(beiseite.name));
+    return true;
+}
+
+void Partiespeicher::platz_finden(QStringList& hinweise, bool sperre_gemeldet)
+{
     // Where no lock can be had at all (a folder that cannot be written, a file system without
     // locks), the first place's reason is the one to give.
     QString erster_fehler;
     for (int platz = 1; platz <= hoechster_platz; ++platz) {
         QString fehler;
         if (platz_nehmen(platz, fehler) == Dauersperre::Stand::gehalten)
-            return false;
+            return;
         if (erster_fehler.isEmpty())
             erster_fehler = fehler;
     }
@@ -164,7 +185,6 @@ bool Partiespeicher::fortsetzen(Partie& partie, QStringList& hinweise)
                          ? QCoreApplication::translate("Partiespeicher", "Im Ordner %1 ist kein Platz für eine weitere Partie frei.").arg(ordner_->pfad())
                          : erster_fehler) +
                         QLatin1Char(' ') + QCoreApplication::translate("Partiespeicher", "Die Partie wird nicht aufbewahrt.");
-    return false;
 }
 
 std::optional<Dauersperre::Stand> Partiespeicher::platz_nehmen(int platz, QString& fehler)
@@ -186,86 +206,14 @@ std::optional<Dauersperre::Stand> Partiespeicher::platz_nehmen(int platz, QStrin
 
 void Partiespeicher::sichern(const Spielverlauf& verlauf)
 {
-    if (!ort_ || beendet_)
+    if (!ort_)
         return;
     Auftrag auftrag{{}, verlauf.ereignisse.size()};
     if (!verlauf.ereignisse.empty()) {
         auftrag.text = partie_schreiben(verlauf);
         auftrag.zu_lang = !auftrag.text;
     }
-    auftrag_geben(std::move(auftrag));
-}
-
-void Partiespeicher::beenden()
-{
-    if (!ort_ || beendet_)
-        return;
-    auftrag_geben({});
-    beendet_ = true;
-}
-
-void Partiespeicher::neu()
-{
-    beendet_ = false;
-    sichern({});
-}
-
-void Partiespeicher::auftrag_geben(Auftrag auftrag)
-{
-    if (!faden_starten()) {
-        ausfuehren(auftrag);
-        return;
-    }
-    {
-        const std::lock_guard sperre(mutex_);
-        // An older record still waiting is overtaken: only the newest matters.
-        wartend_ = std::move(auftrag);
-    }
-    signal_.notify_one();
-}
-
-bool Partiespeicher::faden_starten()
-{
-    if (schreiber_.joinable())
-        return true;
-    if (ohne_faden_ || abgeschlossen_)
-        return false;
-    try {
-        schreiber_ = std::thread(&Partiespeicher::arbeiten, this);
-        return true;
-    } catch (const std::system_error&) {
-        // No thread to be had: every save is written at once instead.
-        ohne_faden_ = true;
-        return false;
-    }
-}
-
-void Partiespeicher::arbeiten()
-{
-    std::unique_lock sperre(mutex_);
-    for (;;) {
-        signal_.wait(sperre, [this] { return wartend_ || aufhoeren_; });
-        if (!wartend_)
-            return;
-        const Auftrag auftrag = std::move(*wartend_);
-        wartend_.reset();
-        sperre.unlock();
-        ausfuehren(auftrag);
-        sperre.lock();
-    }
-}
-
-void Partiespeicher::abschliessen()
-{
-    {
-        const std::lock_guard sperre(mutex_);
-        aufhoeren_ = true;
-        abgeschlossen_ = true;
-    }
-    signal_.notify_one();
-    // What still waits is written first.
-    if (schreiber_.joinable())
-        schreiber_.join();
+    ausfuehren(auftrag);
 }
 
 void Partiespeicher::ausfuehren(const Auftrag& auftrag)
@@ -295,7 +243,7 @@ Dateifehler Partiespeicher::schreiben(const std::string& text)
     const Dateiort& ort = *ort_;
     Dateifehler fehler = datei_ersetzen(ort, text, bisher_, std::nullopt);
     const std::optional<struct stat> dort = jetzt(ort.ordner(), ort.name());
-    if (fehler == Dateifehler::veraendert && dort && bisher_ && unveraendert(*dort, *bisher_)) {
+    if (fehler == Dateifehler::veraendert && dort && bisher_ && inhalt_unveraendert(*dort, *bisher_)) {
         // Only its metadata changed (a backup's hard link, a chmod): still this game.
         bisher_ = dort;
         fehler = datei_ersetzen(ort, text, bisher_, std::nullopt);

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game in progress, kept between runs: one file for each running TAKU in the user's state
-// folder, written after every move, and held by that TAKU's lifelong lock so that no other one
-// resumes or overwrites it. A start resumes the kept game with the newest last move among those
-// no running TAKU holds.
+// folder, written when asked (after every move, off the window's thread), and held by that
+// TAKU's lifelong lock so that no other one resumes or overwrites it. A start resumes the kept
+// game with the newest last move among those no running TAKU holds.
 #pragma once
 
 #include "dateisperre.h"
@@ -12,13 +12,12 @@
 
 #include <QStringList>
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+#include <variant>
+#include <vector>
 
 namespace taku {
 
@@ -36,7 +35,6 @@ public:
     explicit Partiespeicher(const QString& ordner);
     Partiespeicher(const Partiespeicher&) = delete;
     Partiespeicher& operator=(const Partiespeicher&) = delete;
-    ~Partiespeicher();
 
     // At start, once: the newest kept game that no running TAKU holds is played again on partie
     // and becomes this TAKU's. A kept game that cannot be resumed is set aside byte for byte, in
@@ -44,21 +42,14 @@ public:
     // resumed: partie then has a new game.
     bool fortsetzen(Partie& partie, QStringList& hinweise);
 
-    // After every move: the record is kept, written off the caller's thread, where only the
-    // newest record waiting is written. A record without a move removes the kept game.
+    // The record is kept, written now; a record without a move removes the kept game. A move
+    // that could not be written is named on standard error. On one thread at a time.
     void sichern(const Spielverlauf& verlauf);
-    // A result was reported: the game is kept no more, and nothing is until the next new game.
-    void beenden();
-    // A new game: kept from its first placement.
-    void neu();
-    // Every way out: returns once the newest record is written or has failed. A move that could
-    // not be written is named on standard error, as it fails.
-    void abschliessen();
 
     // Where this TAKU keeps its game; empty where it keeps none.
     QString datei() const;
 
-    // Called on the writer's thread when a move cannot be written, with the line that says which
+    // Called on sichern's thread when a move cannot be written, with the line that says which
     // and why: once, and again only after a later write has succeeded. Set it before the first move.
     using Fehlermeldung = std::function<void(const QString& zeile)>;
     void fehler_melden_mit(Fehlermeldung melden) { melden_ = std::move(melden); }
@@ -70,13 +61,19 @@ private:
         bool zu_lang = false;            // the record is past the limit: it cannot be written
     };
 
+    // The start's steps: the folder there to keep games in, or a notice why not; the places of
+    // the kept games, newest last move first; what a kept game holds, the game or why it cannot
+    // be trusted; one not trusted set aside, with the notice (false where it could not be).
+    bool ordner_bereit(QStringList& hinweise) const;
+    std::vector<int> kandidaten() const;
+    static std::variant<Spielverlauf, const char*> beurteilen(const Dateiinhalt& inhalt);
+    static bool misstrauen(const Dateiort& ort, const char* grund, QStringList& hinweise);
+    // A place for a new game, where none was found among the kept ones.
+    void platz_finden(QStringList& hinweise, bool sperre_gemeldet);
     // Takes the place for a new game where its lock can be had: how the lock stood, with the
     // error in words where it failed, or nothing where a kept game waits there.
     std::optional<Dauersperre::Stand> platz_nehmen(int platz, QString& fehler);
-    void auftrag_geben(Auftrag auftrag);
-    bool faden_starten();
-    void arbeiten();
-    // On the writer's thread: the job, and what could not be done reported.
+    // The job, and what could not be done reported.
     void ausfuehren(const Auftrag& auftrag);
     Dateifehler schreiben(const std::string& text);
     Dateifehler entfernen();
@@ -86,18 +83,9 @@ private:
     std::unique_ptr<Privatordner> ordner_;
     std::optional<Dateiort> ort_;      // this TAKU's kept game, once it has its place
     std::optional<Dauersperre> sperre_;
-    std::optional<struct stat> bisher_; // what is there now, as this TAKU left it; the writer's own
-    bool im_fehler_ = false;            // the last write failed; the writer's own
+    std::optional<struct stat> bisher_; // what is there now, as this TAKU left it
+    bool im_fehler_ = false;            // the last write failed
     Fehlermeldung melden_;
-    bool beendet_ = false;
-
-    std::mutex mutex_;
-    std::condition_variable signal_;
-    std::optional<Auftrag> wartend_;
-    bool aufhoeren_ = false;
-    bool abgeschlossen_ = false;
-    bool ohne_faden_ = false;
-    std::thread schreiber_;
 };
 
 } // namespace taku

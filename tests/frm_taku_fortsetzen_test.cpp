@@ -192,7 +192,7 @@ TEST_F(FortsetzenTest, AMoveThatCannotBeKept_IsSaidInTheWindowOnce)
     setzen();
     ASSERT_TRUE(QTest::qWaitFor([this] { return hinweis() != nullptr; }, 10000));
     fenster->cmd_wuerfeln_Click();
-    test::Sitzungszugang::speicher(fenster->sitzung()).abschliessen();
+    test::Sitzungszugang::schreiber(fenster->sitzung()).abschliessen();
     QApplication::processEvents();
     QMessageBox* box = hinweis();
     ASSERT_NE(box, nullptr);

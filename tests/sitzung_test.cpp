@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace taku {
@@ -92,7 +95,7 @@ protected:
         QStringList hinweise;
         sitzung->fortsetzen(hinweise);
         // Every write from now on is done when the call returns.
-        test::Sitzungszugang::speicher(*sitzung).abschliessen();
+        test::Sitzungszugang::schreiber(*sitzung).abschliessen();
     }
 
     // One letter a command: s a placement on the first free field, w the dice, t a hint asked,
@@ -162,6 +165,7 @@ TEST_F(SitzungTest, CommandSequences_KeepTheGame_StopAnalyses_AndCountEachResult
         {"swg", false, false, false, 0, 0, "00", "1\r\n0\r\n1\r\n"},
         {"swgsv", false, false, false, 0, 0, "000", "1\r\n1\r\n2\r\n"},
         // "neu" ends the kept game and the review; the new game is kept from its first placement.
+        {"swn", false, false, false, 0, 0, "00", "0\r\n0\r\n0\r\n"},
         {"srn", false, false, false, 0, 0, "0", "0\r\n0\r\n0\r\n"},
         {"swgns", false, false, true, 0, 0, "000", "1\r\n0\r\n1\r\n"},
     };
@@ -251,6 +255,42 @@ TEST_F(SitzungTest, Closing_StopsEveryAnalysis_AndAnEndAskedFromOutsideEndsTheSe
     EXPECT_FALSE(sitzung->ende_verlangt());
     verlangt = true;
     EXPECT_TRUE(sitzung->ende_verlangt());
+}
+
+TEST(SchreiberTest, JobsRunInOrderOffTheCallersThread_AJobOvertakenBeforeItStartsIsDropped_AndAfterTheCloseEachRunsAtOnce)
+{
+    Schreiber schreiber;
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool begonnen = false, weiter = false;
+    std::vector<int> gelaufen;
+    const std::thread::id aufrufer = std::this_thread::get_id();
+    std::thread::id faden;
+    schreiber.geben([&] {
+        std::unique_lock sperre(mutex);
+        faden = std::this_thread::get_id();
+        begonnen = true;
+        signal.notify_all();
+        signal.wait(sperre, [&] { return weiter; });
+        gelaufen.push_back(1);
+    });
+    {
+        std::unique_lock sperre(mutex);
+        signal.wait(sperre, [&] { return begonnen; });
+    }
+    // While the first runs, two more come: the second never starts.
+    schreiber.geben([&] { gelaufen.push_back(2); });
+    schreiber.geben([&] { gelaufen.push_back(3); });
+    {
+        const std::lock_guard sperre(mutex);
+        weiter = true;
+    }
+    signal.notify_all();
+    schreiber.abschliessen();
+    EXPECT_EQ(gelaufen, (std::vector<int>{1, 3}));
+    EXPECT_NE(faden, aufrufer);
+    schreiber.geben([&] { gelaufen.push_back(4); });
+    EXPECT_EQ(gelaufen, (std::vector<int>{1, 3, 4})) << "done when the call returns";
 }
 
 } // namespace

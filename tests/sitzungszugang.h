@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one way into a session from outside, for tests: its game, for positions set directly, and
-// its kept-game store, to wait for a write.
+// the writer of its kept game, to wait for a write.
 #pragma once
 
 #include "sitzung.h"
@@ -10,7 +10,7 @@ namespace taku::test {
 
 struct Sitzungszugang {
     static Partie& partie(Sitzung& sitzung) { return sitzung.partie_; }
-    static Partiespeicher& speicher(Sitzung& sitzung) { return sitzung.speicher_; }
+    static Schreiber& schreiber(Sitzung& sitzung) { return sitzung.schreiber_; }
 };
 
 } // namespace taku::test

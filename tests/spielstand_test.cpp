@@ -114,7 +114,6 @@ TEST_F(SpielstandTest, AGame_IsKeptAfterEveryMoveAndResumedByTheNextStart_InAFol
         EXPECT_TRUE(hinweise.isEmpty()) << hinweise.join('\n').toStdString();
         for (std::size_t k = 1; k <= verlauf.ereignisse.size(); ++k)
             speicher.sichern({{verlauf.ereignisse.begin(), verlauf.ereignisse.begin() + static_cast<std::ptrdiff_t>(k)}});
-        speicher.abschliessen();
         EXPECT_EQ(speicher.datei(), tief + "/partie-1.taku");
     }
     for (const QString& o : {ordner.filePath("zustand"), tief}) {
@@ -134,53 +133,28 @@ TEST_F(SpielstandTest, AGame_IsKeptAfterEveryMoveAndResumedByTheNextStart_InAFol
     EXPECT_EQ(partie.lage().meldung, Meldung::fortgesetzt);
 }
 
-TEST_F(SpielstandTest, NoPlacementANewGameOrAResult_LeaveNothingToResume)
+TEST_F(SpielstandTest, ARecordWithoutAMove_LeavesNothingToResume)
 {
-    const Spielverlauf verlauf = gespielt(2, 5);
     {
         Start s = starten();
         s.speicher->sichern({});
-        s.speicher->abschliessen();
     }
     EXPECT_TRUE(dateien().isEmpty()) << "a game without a placement is not kept";
 
     {
         Start s = starten();
-        s.speicher->sichern(verlauf);
-        s.speicher->neu();
-        s.speicher->abschliessen();
+        s.speicher->sichern(gespielt(2, 5));
+        s.speicher->sichern({});
     }
-    EXPECT_TRUE(dateien().isEmpty()) << "a new game ends the kept one";
-
-    {
-        Start s = starten();
-        s.speicher->sichern(verlauf);
-        s.speicher->beenden();
-        s.speicher->sichern(gespielt(2, 7));
-        s.speicher->abschliessen();
-    }
-    EXPECT_TRUE(dateien().isEmpty()) << "a result ends it, and moves after it are not kept";
-
-    {
-        Start s = starten();
-        s.speicher->sichern(verlauf);
-        s.speicher->beenden();
-        s.speicher->neu();
-        s.speicher->sichern(gespielt(3, 3));
-    }
-    Start danach = starten();
-    ASSERT_TRUE(danach.fortgesetzt) << "after a result, the next new game is kept again";
-    EXPECT_EQ(danach.partie->verlauf(), gespielt(3, 3));
+    EXPECT_TRUE(dateien().isEmpty()) << "an empty record ends the kept game";
 }
 
 TEST_F(SpielstandTest, SeveralTaku_KeepAGameEach_AndLaterStartsResumeTheNewestThatNoneHolds)
 {
     Start erster = starten(), zweiter = starten();
     erster.speicher->sichern(gespielt(1, 4));
-    erster.speicher->abschliessen();
     ::usleep(20000); // a later last move on any file system's clock
     zweiter.speicher->sichern(gespielt(2, 6));
-    zweiter.speicher->abschliessen();
     EXPECT_NE(erster.speicher->datei(), zweiter.speicher->datei());
 
     Start dritter = starten();
@@ -227,7 +201,6 @@ TEST_F(SpielstandTest, AKeptGameThatCannotBeTrusted_IsSetAsideByteForByte_AndThe
             << s.hinweise[0].toStdString();
         EXPECT_EQ(inhalt("partie-1.taku.invalid"), f.bytes);
         s.speicher->sichern(gespielt(5, 3));
-        s.speicher->abschliessen();
         EXPECT_EQ(inhalt("partie-1.taku.invalid"), f.bytes) << "never overwritten by the new game";
         EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(5, 3)));
     }
@@ -252,7 +225,6 @@ TEST_F(SpielstandTest, ALinkOrAFifoInPlaceOfTheGame_IsNeitherFollowedNorOpened)
 
     // One put in place of the game being played is set aside as well, never written through.
     s.speicher->sichern(gespielt(6, 2));
-    s.speicher->abschliessen();
     const QString eigene = s.speicher->datei();
     ASSERT_EQ(eigene, pfad("partie-1.taku"));
     ASSERT_TRUE(QFile::remove(eigene));
@@ -269,7 +241,6 @@ TEST_F(SpielstandTest, AWriteThatFails_IsReportedOnceUntilOneSucceeds_AndAChange
     Start s = starten();
     int gemeldet = 0;
     s.speicher->fehler_melden_mit([&gemeldet](const QString&) { ++gemeldet; });
-    s.speicher->abschliessen(); // every write at once from here, to look at each
     s.speicher->sichern(gespielt(7, 2));
     const QString datei = s.speicher->datei();
 
@@ -416,7 +387,6 @@ TEST_F(SpielstandTest, AFolderOthersMayChange_KeepsNothing)
     ASSERT_EQ(s.hinweise.size(), 1);
     EXPECT_TRUE(s.hinweise[0].contains(ordner.path())) << s.hinweise[0].toStdString();
     s.speicher->sichern(gespielt(1, 3));
-    s.speicher->abschliessen();
     EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
