@@ -3,6 +3,7 @@
 // The game object: what the board says and in which precedence, when a hint's answer still
 // counts, and the record that rebuilds every step of a game.
 #include "partie.h"
+#include "partiedatei.h"
 #include "skriptzufall.h"
 #include "stellung.h"
 
@@ -10,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace taku {
@@ -273,35 +275,110 @@ TEST(PartieTest, ARecordThatBreaksTheRules_IsRefusedAndLeavesANewGame)
 
 TEST(PartieTest, AResumedGame_SaysSoUntilItsFirstMoveOrAHint_BelowConnectionAndWalls)
 {
-    // Seeded games that end open, connected and walled off, each kept and resumed.
+    // Games that end open (the player to move), connected and walled off, each kept and resumed.
+    const char* const aufgeschrieben[3] = {
+        R"(TAKU-Partie 1
+S 24
+W 1 1 4 1 4 8 5 1 6
+S 79
+W 6 1 6 7 3 4 2 3 7
+S 9
+W 5 3 3 7 4 3 2 1 2
+S 44
+W 1 8 6 7 4 6 5 3 6
+S 0
+W 9 4 2 2 9 3 6 1 6
+S 7
+W 9 5 8 9 1 7 5 5 7
+S 68
+W 1 4 3 1 3 2 1 1 2
+S 29
+W 2 9 6 9 1 7 7 8 8 / 9
+S 55
+W 6 4 3 9 5 6 6 5 7
+S 34
+W 7 4 6 7 9 7 5 1 2
+S 18
+W 5 8 7 2 1 7 5 9 8
+S 24
+W 7 5 8 7 1 8 2 9 2
+S 62
+W 2 4 7 6 5 2 1 3 7 / 62
+)",
+        R"(TAKU-Partie 1
+S 4
+W 7 1 3 7 1 2 1 8 7
+S 13
+W 2 1 6 2 9 3 2 1 4
+S 22
+W 9 9 4 7 1 6 2 8 3
+S 31
+W 5 1 7 9 1 2 2 1 3
+S 40
+W 7 1 7 7 3 3 9 5 7
+S 49
+W 9 1 2 9 9 4 2 5 3
+S 58
+W 9 8 3 6 9 4 2 1 6
+S 67
+W 5 3 7 7 8 4 2 4 7
+S 76
+)",
+        R"(TAKU-Partie 1
+S 6
+W 6 9 3 6 1 7 5 9 3
+S 71
+W 5 1 8 5 1 8 6 9 4
+S 25
+W 2 9 6 7 8 2 2 4 3 / 25
+S 19
+W 5 3 7 2 3 3 7 1 6
+S 73
+W 6 3 8 5 3 7 9 4 6
+S 54
+W 2 3 3 5 3 3 6 5 6
+S 39
+W 6 3 6 5 4 4 1 5 8 / 71
+S 63
+W 9 3 6 9 1 7 7 4 8
+S 66
+W 9 4 8 7 9 2 9 4 2
+S 5
+W 6 9 6 6 4 4 2 9 8
+S 39
+W 6 8 7 2 9 8 6 4 2 / 73
+S 37
+W 1 5 8 6 5 2 1 4 8
+S 36
+W 9 1 7 9 5 3 2 8 3
+S 54
+W 5 8 3 7 9 3 7 5 7 / 37
+S 10
+W 2 5 8 9 4 8 9 8 3
+S 17
+W 5 4 6 9 4 7 2 8 8
+S 40
+W 1 3 7 1 9 7 6 8 6 / 6
+S 72
+W 9 8 3 9 4 8 7 8 7
+S 36
+W 7 9 8 2 1 4 2 5 6 / 54 5
+S 11
+W 6 1 2 6 4 3 5 4 7
+S 57
+W 1 3 8 9 1 8 2 5 2
+S 34
+)",
+    };
     std::optional<Spielverlauf> ende[3];
-    const Meldung meldungen[3] = {Meldung::keine, Meldung::verbindung, Meldung::aussichtslos};
-    for (std::uint64_t saat = 1; saat <= 1500 && !(ende[0] && ende[1] && ende[2]); ++saat) {
-        std::vector<Schritt> schritte;
-        const Spielverlauf verlauf = spielen(saat, schritte);
-        Partie gespielt;
-        ASSERT_TRUE(gespielt.nachspielen(verlauf));
-        for (int i = 0; i < 3; ++i)
-            if (!ende[i] && gespielt.lage().meldung == meldungen[i] && (i > 0 || gespielt.spielfeld().setzen_erlaubt()) && !verlauf.ereignisse.empty())
-                ende[i] = verlauf;
+    for (int i = 0; i < 3; ++i) {
+        std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen(aufgeschrieben[i]);
+        ASSERT_TRUE(std::holds_alternative<Spielverlauf>(gelesen)) << i;
+        ende[i] = std::get<Spielverlauf>(gelesen);
     }
-    // A player who builds one column joins two sides in some seeded games.
-    for (std::uint64_t saat = 1; saat <= 500 && !ende[1]; ++saat) {
-        test::FesterZufall wuerfel(saat);
-        Partie partie(&wuerfel);
-        for (int zug = 0; zug < 100 && partie.lage().meldung != Meldung::verbindung; ++zug) {
-            int feld = 4;
-            while (feld < feld_anzahl && partie.spielfeld().zustand(feld) != Feldzustand::frei)
-                feld += 9;
-            if (feld >= feld_anzahl || !partie.setzen(feld).angenommen)
-                break;
-            if (partie.lage().meldung != Meldung::verbindung)
-                partie.wuerfelzug();
-        }
-        if (partie.lage().meldung == Meldung::verbindung)
-            ende[1] = partie.verlauf();
-    }
-    ASSERT_TRUE(ende[0] && ende[1] && ende[2]) << "the seeds must give every ending: " << !!ende[0] << !!ende[1] << !!ende[2];
+    Partie offen;
+    ASSERT_TRUE(offen.nachspielen(*ende[0]));
+    ASSERT_TRUE(offen.spielfeld().setzen_erlaubt());
 
     Partie partie;
     ASSERT_TRUE(partie.fortsetzen(*ende[1]));
