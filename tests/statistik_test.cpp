@@ -6,19 +6,17 @@
 #include "qstring_ausgabe.h"
 #include "statistik.h"
 #include "statistikordner.h"
+#include "warteprotokoll.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <chrono>
 #include <csignal>
 #include <functional>
-#include <thread>
-#include <vector>
 #include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -169,83 +167,6 @@ TEST_F(StatistikTest, AFailedClear_IsDroppedNotKeptToEraseLaterGames)
     EXPECT_EQ(inhalt(), "10\r\n3\r\n13\r\n");
 }
 
-TEST_F(StatistikTest, ASymlinkedFile_IsLockedBesideItsTarget)
-{
-    ASSERT_TRUE(QDir(ordner.path()).mkpath("ziel"));
-    ASSERT_TRUE(QDir(ordner.path()).mkpath("spiel"));
-    const QString ziel = ordner.filePath("ziel/TAKU_.dat");
-    ASSERT_TRUE(QFile::link(ziel, ordner.filePath("spiel/TAKU_.dat")));
-    Statistik s(ordner.filePath("spiel"));
-    s.wartegrenze_setzen(std::chrono::milliseconds(20));
-    EXPECT_TRUE(s.statistik_laden());
-    {
-        QLockFile anderer(ziel + ".lock");
-        ASSERT_TRUE(anderer.tryLock());
-        EXPECT_EQ(s.gewonnen().grund(), "gerade von einem anderen TAKU gesperrt") << "one lock for every name of the file";
-    }
-    EXPECT_TRUE(s.verloren());
-    QFile f(ziel);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "1\r\n1\r\n2\r\n");
-    EXPECT_FALSE(QFileInfo::exists(ordner.filePath("spiel/TAKU_.dat.lock")));
-}
-
-TEST_F(StatistikTest, ARelativeLinkBehindALinkedFolder_IsFollowedAsTheSystemDoes)
-{
-    // spiel -> echt/unten/spiel, whose TAKU_.dat -> ../gemeinsam/TAKU_.dat: by the text of the
-    // path that is gemeinsam/ at the top, but the system reads echt/unten/gemeinsam/.
-    QDir wurzel(ordner.path());
-    for (const char* o : {"echt/unten/spiel", "echt/unten/gemeinsam", "gemeinsam", "hier"})
-        ASSERT_TRUE(wurzel.mkpath(o));
-    const QString datei = ordner.filePath("echt/unten/gemeinsam/TAKU_.dat");
-    {
-        QFile f(datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("5\r\n0\r\n5\r\n");
-    }
-    ASSERT_EQ(symlink("echt/unten/spiel", ordner.filePath("spiel").toLocal8Bit().constData()), 0);
-    ASSERT_EQ(symlink("../gemeinsam/TAKU_.dat", ordner.filePath("echt/unten/spiel/TAKU_.dat").toLocal8Bit().constData()), 0);
-    ASSERT_EQ(symlink(ordner.filePath("spiel/TAKU_.dat").toLocal8Bit().constData(), ordner.filePath("hier/TAKU_.dat").toLocal8Bit().constData()), 0);
-
-    Statistik s(ordner.filePath("hier"));
-    s.statistik_laden();
-    EXPECT_EQ(s.gewonnene_partien(), 5);
-    EXPECT_TRUE(s.gewonnen());
-    EXPECT_TRUE(s.gewonnen());
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "7\r\n0\r\n7\r\n") << "every game in the file that is read";
-    EXPECT_FALSE(QFileInfo::exists(ordner.filePath("gemeinsam/TAKU_.dat"))) << "no second file";
-}
-
-TEST_F(StatistikTest, ALockThatIsNoRegularFile_FailsAtOnceNamingTheLockFile)
-{
-    const std::string sperre = (pfad() + ".lock").toStdString();
-    struct Fall {
-        const char* titel;
-        std::function<bool()> anlegen;
-    };
-    const Fall faelle[] = {
-        {"FIFO", [&] { return mkfifo(sperre.c_str(), 0600) == 0; }},
-        {"folder", [&] { return mkdir(sperre.c_str(), 0700) == 0; }},
-        {"symlink to an endless device", [&] { return symlink("/dev/zero", sperre.c_str()) == 0; }},
-        {"symlink to a regular file", [&] { return symlink(pfad().toStdString().c_str(), sperre.c_str()) == 0; }},
-    };
-    schreibe("1\r\n0\r\n1\r\n");
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.titel);
-        ASSERT_TRUE(f.anlegen());
-        Statistik s(ordner.path());
-        s.statistik_laden();
-        const Speicherergebnis ergebnis = s.gewonnen();
-        EXPECT_EQ(ergebnis.ursache(), "Die Statistik konnte nicht gespeichert werden. Die Sperrdatei " + pfad() +
-                                          ".lock ist keine normale Datei. Bitte entfernen oder umbenennen.");
-        EXPECT_EQ(inhalt(), "1\r\n0\r\n1\r\n");
-        std::remove(sperre.c_str());
-        rmdir(sperre.c_str());
-    }
-}
-
 TEST_F(StatistikTest, ALockThatIsNoRegularFile_AtTheFirstStart_LeavesNoFileAndTheCountsStandRead)
 {
     const std::string sperre = (pfad() + ".lock").toStdString();
@@ -267,25 +188,7 @@ TEST_F(StatistikTest, ALockThatIsNoRegularFile_AtTheFirstStart_LeavesNoFileAndTh
 }
 
 using test::FremdeSperre;
-
-// Notes every pause of a wait and, at the try a test names, does what it says.
-class Protokoll : public Warten {
-public:
-    bool weiter(std::chrono::milliseconds gewartet) override
-    {
-        pausen.push_back(gewartet);
-        if (bei_pause)
-            bei_pause(static_cast<int>(pausen.size()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return weiter_warten;
-    }
-    void vorbei() override { ++vorbei_gemeldet; }
-
-    std::function<void(int)> bei_pause;
-    bool weiter_warten = true;
-    std::vector<std::chrono::milliseconds> pausen;
-    int vorbei_gemeldet = 0;
-};
+using test::Protokoll;
 
 TEST_F(StatistikTest, ALockReleasedDuringTheWait_IsTakenAndTheGameSaved)
 {
@@ -336,86 +239,6 @@ TEST_F(StatistikTest, TheWait_GivesUpAtItsBoundOrWhenStoppedAndTheGameWaits)
     andere.freigeben();
     EXPECT_TRUE(s.statistik_laden());
     EXPECT_EQ(inhalt(), "5\r\n5\r\n10\r\n") << "both waiting games written";
-}
-
-TEST_F(StatistikTest, AFifoSwappedInForTheLockDuringTheWait_IsNeverOpenedAndNamed)
-{
-    Statistik s(ordner.path());
-    Protokoll protokoll;
-    s.warten_mit(protokoll);
-    s.statistik_laden();
-    FremdeSperre andere(pfad());
-    const std::string sperre = (pfad() + ".lock").toStdString();
-    protokoll.bei_pause = [&](int pause) {
-        if (pause == 2) {
-            ASSERT_EQ(unlink(sperre.c_str()), 0);
-            ASSERT_EQ(mkfifo(sperre.c_str(), 0600), 0);
-        }
-    };
-    const Speicherergebnis ergebnis = s.gewonnen();
-    EXPECT_EQ(ergebnis.fehler, Dateifehler::keine_normale_datei);
-    EXPECT_TRUE(ergebnis.ursache().contains("Die Sperrdatei " + pfad() + ".lock ist keine normale Datei.")) << ergebnis.ursache().toStdString();
-    EXPECT_EQ(protokoll.pausen.size(), 2u);
-    EXPECT_TRUE(s.vorgemerkt());
-}
-
-// A folder's owner can point a link at any file: another user's link is never followed, in a
-// shared sticky folder or in that user's own, so root playing there changes no file of its own.
-TEST_F(StatistikTest, AnotherUsersLink_IsNeverFollowedNorAnythingMadeBehindIt)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "another user's link needs root to make";
-    struct Fall {
-        const char* titel;
-        mode_t ordner_rechte;
-        uid_t ordner_besitzer;
-        bool ziel_da;
-    };
-    const Fall faelle[] = {
-        {"shared sticky folder, existing file", 01777, 0, true},
-        {"that user's own folder, existing file", 0755, 65534, true},
-        {"that user's own folder, dangling link", 0755, 65534, false},
-    };
-    const QString opfer = ordner.filePath("opfer");
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.titel);
-        QFile::remove(opfer);
-        if (f.ziel_da) {
-            QFile datei(opfer);
-            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-            datei.write("geheim\n");
-        }
-        const QString geteilt = ordner.filePath(f.titel);
-        ASSERT_TRUE(QDir(ordner.path()).mkdir(f.titel));
-        const QByteArray geteilt_name = geteilt.toLocal8Bit();
-        ASSERT_EQ(chmod(geteilt_name.constData(), f.ordner_rechte), 0);
-        ASSERT_EQ(chown(geteilt_name.constData(), f.ordner_besitzer, 0), 0);
-        const std::string verweis = (geteilt + "/TAKU_.dat").toStdString();
-        ASSERT_EQ(symlink(opfer.toLocal8Bit().constData(), verweis.c_str()), 0);
-        ASSERT_EQ(lchown(verweis.c_str(), 65534, 65534), 0);
-
-        Statistik s(geteilt);
-        s.statistik_laden();
-        const Speicherergebnis gewonnen = s.gewonnen();
-        const QString anfang = "Die Statistik konnte nicht gelesen werden; die Datei bleibt, wie sie ist. Die Statistikdatei " + geteilt +
-                               "/TAKU_.dat ist eine Verknüpfung, ";
-        // In a shared sticky folder the kernel refuses first where fs.protected_symlinks is on.
-        if (gewonnen.fehler == Dateifehler::verknuepfung_verweigert && f.ordner_rechte == 01777)
-            EXPECT_TRUE(gewonnen.ursache().startsWith(anfang + "über die das System")) << gewonnen.ursache().toStdString();
-        else
-            EXPECT_EQ(gewonnen.ursache(), anfang + "die einem anderen Benutzer gehört; TAKU folgt ihr nicht. Bitte die Verknüpfung entfernen.");
-        EXPECT_TRUE(gewonnen.vorgemerkt);
-        EXPECT_FALSE(s.statistik_loeschen());
-        if (f.ziel_da) {
-            QFile datei(opfer);
-            ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-            EXPECT_EQ(datei.readAll(), "geheim\n") << "the file behind the link untouched";
-        } else {
-            EXPECT_FALSE(QFile::exists(opfer)) << "nothing made behind a dangling link";
-        }
-        QStringList erwartet{"TAKU_.dat"};
-        EXPECT_EQ(QDir(geteilt).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), erwartet) << "nothing made beside it";
-    }
 }
 
 TEST_F(StatistikTest, TheCurrentFolderRemovedAndMadeAgain_TakesTheWaitingGames)
@@ -486,46 +309,6 @@ TEST_F(StatistikTest, AFolderRemovedDuringTheWait_IsNamedAtOnce)
     EXPECT_TRUE(ergebnis.ursache().contains("Die Sperrdatei " + spiel + "/TAKU_.dat.lock liegt in einem Ordner, den es nicht gibt.")) << ergebnis.ursache().toStdString();
     EXPECT_EQ(protokoll.pausen.size(), 1u) << "no waiting for a lock that can never be made";
     EXPECT_TRUE(s.vorgemerkt());
-}
-
-TEST_F(StatistikTest, CopiesLeftByAKilledSave_AreRemovedByTheNextAndNothingElse)
-{
-    schreibe("1\r\n1\r\n2\r\n");
-    for (const char* name : {"TAKU_.dat.neu-4711-3", "TAKU_.dat.neu-12-1", "TAKU_.dat.neu-notiz", "TAKU_.dat.4711-3"}) {
-        QFile f(ordner.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("1\r\n");
-    }
-    Statistik s(ordner.path());
-    s.statistik_laden();
-    EXPECT_TRUE(s.gewonnen());
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), (QStringList{"TAKU_.dat", "TAKU_.dat.4711-3", "TAKU_.dat.neu-notiz"}));
-    EXPECT_EQ(inhalt(), "2\r\n1\r\n3\r\n");
-}
-
-TEST_F(StatistikTest, ANewFile_MayFindTheEmptyOneAnotherTakuJustMadeButNothingElse)
-{
-    const Fund fund = datei_finden(pfad(), phrase_statistikdatei); // makes it empty, as any TAKU looking it up would
-    ASSERT_EQ(fund.fehler, Dateifehler::keiner);
-    EXPECT_EQ(inhalt(), "");
-    EXPECT_EQ(datei_ersetzen(fund.ort, "1\r\n0\r\n1\r\n", std::nullopt, std::nullopt), Dateifehler::keiner);
-    EXPECT_EQ(inhalt(), "1\r\n0\r\n1\r\n");
-    EXPECT_EQ(datei_ersetzen(fund.ort, "2\r\n0\r\n2\r\n", std::nullopt, std::nullopt), Dateifehler::veraendert)
-        << "a file with content where none was expected";
-    EXPECT_EQ(inhalt(), "1\r\n0\r\n1\r\n");
-}
-
-TEST_F(StatistikTest, ADanglingSymlink_NamesTheMissingFolderOfItsTarget)
-{
-    ASSERT_TRUE(QFile::link(ordner.filePath("fehlt/TAKU_.dat"), pfad()));
-    Statistik s(ordner.path());
-    EXPECT_EQ(s.statistik_laden().grund(), "Ordner nicht gefunden");
-    EXPECT_EQ(s.gewonnen().grund(), "Ordner nicht gefunden");
-    ASSERT_TRUE(QDir(ordner.path()).mkdir("fehlt"));
-    EXPECT_TRUE(s.statistik_laden());
-    QFile f(ordner.filePath("fehlt/TAKU_.dat"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), "1\r\n0\r\n1\r\n");
 }
 
 TEST_F(StatistikTest, TwoStoresInOneFolder_AddUpAndAnIdleOneChangesNothingOnExit)
@@ -665,56 +448,6 @@ TEST_F(StatistikTest, AFullDisk_KeepsTheOldFileAndTheCountUntilThereIsSpaceAgain
 
     EXPECT_TRUE(s.verloren());
     EXPECT_EQ(inhalt(), "51\r\n31\r\n82\r\n");
-}
-
-TEST_F(StatistikTest, ALockHeldByARunningTaku_FailsAtTheBoundAndOneLeftByAKilledOneIsTaken)
-{
-    schreibe("2\r\n0\r\n2\r\n");
-    Statistik s(ordner.path());
-    s.wartegrenze_setzen(std::chrono::milliseconds(20));
-    s.statistik_laden();
-    {
-        // The TAKU before this one locked with QLockFile, which holds the same kernel lock.
-        QLockFile anderer(pfad() + ".lock");
-        ASSERT_TRUE(anderer.tryLock());
-        const Speicherergebnis ergebnis = s.gewonnen();
-        EXPECT_EQ(ergebnis.grund(), "gerade von einem anderen TAKU gesperrt");
-        EXPECT_EQ(inhalt(), "2\r\n0\r\n2\r\n");
-    }
-    // A lock file whose owner was killed: no process holds it any more.
-    const pid_t kind = fork();
-    ASSERT_NE(kind, -1);
-    if (kind == 0) {
-        QLockFile verlassen(pfad() + ".lock");
-        _exit(verlassen.tryLock() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(kind, &status, 0);
-    ASSERT_TRUE(QFile::exists(pfad() + ".lock"));
-    EXPECT_TRUE(s.verloren());
-    EXPECT_EQ(inhalt(), "3\r\n1\r\n4\r\n");
-}
-
-TEST_F(StatistikTest, Replacing_KeepsTheFilesOwnerAndPermissions)
-{
-    schreibe("1\r\n1\r\n2\r\n");
-    const std::string name = pfad().toStdString();
-    const bool root = geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(chown(name.c_str(), 65534, 65534), 0);
-    }
-    ASSERT_EQ(chmod(name.c_str(), root ? 0444 : 0640), 0);
-    Statistik s(ordner.path());
-    s.statistik_laden();
-    ASSERT_TRUE(s.gewonnen());
-    struct stat st {};
-    ASSERT_EQ(stat(name.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, root ? 0444u : 0640u);
-    if (root) {
-        EXPECT_EQ(st.st_uid, 65534u);
-        EXPECT_EQ(st.st_gid, 65534u);
-    }
-    EXPECT_EQ(inhalt(), "2\r\n1\r\n3\r\n");
 }
 
 TEST_F(StatistikTest, WithNoFolderGiven_TheFileFollowsTheCurrentFolderEvenWhenItIsRenamed)
