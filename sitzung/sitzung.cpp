@@ -86,6 +86,9 @@ void Sitzung::gezogen()
 
 void Sitzung::aufbewahren(Spielverlauf verlauf)
 {
+    // Nowhere to keep it: no thread is woken for nothing.
+    if (!speicher_.haelt())
+        return;
     schreiber_.geben([this, verlauf = std::move(verlauf)] { speicher_.sichern(verlauf); });
 }
 

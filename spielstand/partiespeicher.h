@@ -48,6 +48,8 @@ public:
 
     // Where this TAKU keeps its game; empty where it keeps none.
     QString datei() const;
+    // This TAKU keeps its game: from the start on, or never.
+    bool haelt() const { return ort_.has_value(); }
 
     // Called on sichern's thread when a move cannot be written, with the line that says which
     // and why: once, and again only after a later write has succeeded. Set it before the first move.
