@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QListWidget>
 #include <QTest>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace taku::test {
 
@@ -109,6 +112,16 @@ std::vector<Fensterbild> fensterbilder()
     partie.mnu_Rueckblick->trigger();
     frm_Rueckblick* rueckblick = partie.rueckblick();
     const bool bewertet = rueckblick && QTest::qWaitFor([&] { return !rueckblick->laeuft(); }, 120000);
+    // The board at the first placement that had a better field.
+    if (bewertet) {
+        const std::vector<Bewertung>& b = rueckblick->bewertungen();
+        const auto besser = std::find_if(b.begin(), b.end(), [](const Bewertung& e) {
+            const auto* zug = std::get_if<Zugbewertung>(&e);
+            return zug && zug->verlust() > 0;
+        });
+        if (besser != b.end())
+            rueckblick->lst_Zuege->setCurrentRow(static_cast<int>(besser - b.begin()));
+    }
     bilder.push_back({QStringLiteral("rueckblick.png"), bewertet ? bild(rueckblick) : QImage()});
     return bilder;
 }

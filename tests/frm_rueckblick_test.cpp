@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The review window: opened from the game, filled entry by entry, walked by keyboard and screen
 // reader, and its analysis gone the moment the window or the game moves on.
+#include "chancenverlauf.h"
 #include "frm_rueckblick.h"
+#include "rueckblickbrett.h"
 #include "hauptfenster.h"
 #include "qstring_ausgabe.h"
 
@@ -223,6 +225,175 @@ TEST(RueckblickWuerfel, AReviewNeverTouchesTheGamesDice)
         verlaeufe.push_back(fenster.partie().verlauf());
     }
     EXPECT_EQ(verlaeufe[0], verlaeufe[1]);
+}
+
+// The window alone, fed ratings by hand: a game of 15 placements on seeded dice, each followed
+// by the dice, and the boards as they stood while it was played.
+class RueckblickBrettTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::FesterZufall wuerfel(5);
+        Partie partie(&wuerfel);
+        for (int zug = 0; zug < 15; ++zug) {
+            vorher.push_back(brett_von(partie));
+            for (int n = (zug * 31 + 4) % feld_anzahl; !partie.setzen(n).angenommen; n = (n + 1) % feld_anzahl) {
+            }
+            vorher.push_back(brett_von(partie));
+            partie.wuerfelzug();
+        }
+        vorher.push_back(brett_von(partie));
+        verlauf = partie.verlauf();
+        ASSERT_EQ(rueckblick_laenge(verlauf), verlauf.ereignisse.size()) << "nothing decided the game";
+        r = new frm_Rueckblick(verlauf, haupt);
+        r->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
+    }
+    void TearDown() override { delete r; }
+
+    static std::array<Feldzustand, feld_anzahl> brett_von(const Partie& p)
+    {
+        std::array<Feldzustand, feld_anzahl> b{};
+        for (int n = 0; n < feld_anzahl; ++n)
+            b[static_cast<std::size_t>(n)] = p.spielfeld().zustand(n);
+        return b;
+    }
+    // Entry i's rating: every second placement had a better field, the next one up.
+    Bewertung bewertung(std::size_t i) const
+    {
+        if (const auto* p = std::get_if<Platzierung>(&verlauf.ereignisse[i])) {
+            const int zug = static_cast<int>(i / 2) + 1;
+            return Zugbewertung{zug, p->feld, 0.4, zug % 2 ? (p->feld + 1) % feld_anzahl : p->feld, zug % 2 ? 0.55 : 0.4};
+        }
+        return Wuerfelbewertung{static_cast<int>(i / 2) + 1, 0.4, 0.3};
+    }
+    void bewerten(std::size_t bis)
+    {
+        for (std::size_t i = r->bewertungen().size(); i < bis; ++i)
+            r->eintragen(bewertung(i));
+    }
+    QImage bild() { return r->brett->grab().toImage(); }
+    // A field's colour away from every mark; a mark's pixel for each kind.
+    static QColor feldfarbe(const QImage& b, int n) { return test::farbe_bei(b, QPointF(Rueckblickbrett::feld(n).topLeft()) + QPointF(13.5, 1.5)); }
+    // Some black in the rectangle (logical pixels), at whatever density the image has.
+    static bool schwarz_in(const QImage& b, const QRectF& logisch)
+    {
+        const QRect g = test::geraet(b, logisch.toAlignedRect());
+        for (int y = g.top(); y <= g.bottom(); ++y)
+            for (int x = g.left(); x <= g.right(); ++x)
+                if (b.pixelColor(x, y) == Qt::black)
+                    return true;
+        return false;
+    }
+    // The ring right of the middle, the double frame left of the field (two lines, a gap
+    // between), the cross in the middle, which the ring leaves free.
+    static bool ring(const QImage& b, int n)
+    {
+        const QPoint mitte = Rueckblickbrett::feld(n).center();
+        return schwarz_in(b, QRectF(mitte.x() + 3, mitte.y(), 3, 1));
+    }
+    static bool doppelrahmen(const QImage& b, int n)
+    {
+        const QRect f = Rueckblickbrett::feld(n);
+        return schwarz_in(b, QRectF(f.left() - 1, f.center().y(), 1, 1)) && !schwarz_in(b, QRectF(f.left() - 2, f.center().y(), 1, 1)) &&
+               schwarz_in(b, QRectF(f.left() - 4, f.center().y(), 2, 1));
+    }
+    static bool kreuz(const QImage& b, int n) { return schwarz_in(b, QRectF(Rueckblickbrett::feld(n).center(), QSizeF(1, 1))); }
+
+    QWidget haupt;
+    Spielverlauf verlauf;
+    std::vector<std::array<Feldzustand, feld_anzahl>> vorher; // before each event, and after the last
+    frm_Rueckblick* r = nullptr;
+};
+
+TEST_F(RueckblickBrettTest, EveryEntrysBoard_IsTheGamesBoardThen_WithThePlayedTheBetterAndTheTargetsMarked)
+{
+    const QColor farben[] = {aussehen::haupt::feld_frei, aussehen::haupt::feld_spieler, aussehen::haupt::feld_wuerfel};
+    bewerten(verlauf.ereignisse.size());
+    for (std::size_t i = 0; i < verlauf.ereignisse.size(); ++i) {
+        SCOPED_TRACE(i);
+        r->lst_Zuege->setCurrentRow(static_cast<int>(i));
+        const QImage b = bild();
+        const bool platzierung = std::holds_alternative<Platzierung>(verlauf.ereignisse[i]);
+        const auto& soll = vorher[platzierung ? i : i + 1];
+        const Bewertung wertung = bewertung(i);
+        const auto* zug = std::get_if<Zugbewertung>(&wertung);
+        const auto* wurf = std::get_if<Wuerfelzug>(&verlauf.ereignisse[i]);
+        for (int n = 0; n < feld_anzahl; ++n) {
+            ASSERT_EQ(feldfarbe(b, n), farben[static_cast<int>(soll[static_cast<std::size_t>(n)])]) << "field " << n;
+            ASSERT_EQ(ring(b, n), zug && zug->feld == n) << "field " << n;
+            ASSERT_EQ(doppelrahmen(b, n), zug && zug->verlust() > 0 && zug->bestes_feld == n) << "field " << n;
+            const bool ziel = wurf && std::find(wurf->ziele.werte.begin(), wurf->ziele.werte.end(), n) != wurf->ziele.werte.end();
+            ASSERT_EQ(kreuz(b, n), ziel) << "field " << n;
+        }
+    }
+}
+
+TEST_F(RueckblickBrettTest, TheChoice_FollowsTheChartTheKeysAndTheList_AndHoldsWhileEntriesArrive)
+{
+    // Before any rating the first entry's position is shown, and chosen once it comes.
+    EXPECT_EQ(r->gewaehlt(), 0);
+    EXPECT_EQ(r->brett->bild().gespielt, std::get<Platzierung>(verlauf.ereignisse[0]).feld);
+    bewerten(1);
+    EXPECT_EQ(r->lst_Zuege->currentRow(), 0);
+    bewerten(6);
+    r->lst_Zuege->setCurrentRow(3);
+    bewerten(20);
+    EXPECT_EQ(r->lst_Zuege->currentRow(), 3) << "entries arriving leave the choice";
+    EXPECT_EQ(r->gewaehlt(), 3);
+
+    // Keys: Left and Right step one event, Home and End go to the ends.
+    r->lst_Zuege->setFocus();
+    const std::pair<Qt::Key, int> tasten[] = {{Qt::Key_Right, 4}, {Qt::Key_Left, 3}, {Qt::Key_Left, 2}, {Qt::Key_End, 19}, {Qt::Key_Right, 19}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0}, {Qt::Key_Down, 1}};
+    for (const auto& [taste, zeile] : tasten) {
+        QTest::keyClick(r->lst_Zuege, taste);
+        EXPECT_EQ(r->gewaehlt(), zeile) << QKeySequence(taste).toString().toStdString();
+    }
+
+    // A click on the chart's point chooses its entry, and the chart frames the point chosen.
+    const auto punkt_x = [&](std::size_t i) {
+        const double je_pixel = (static_cast<double>(verlauf.ereignisse.size()) - 1) /
+                                (aussehen::rueckblick::verlauf.width() - aussehen::rueckblick::verlauf_links - aussehen::rueckblick::verlauf_rechts);
+        return static_cast<int>(std::lround(aussehen::rueckblick::verlauf_links + static_cast<double>(i) / je_pixel));
+    };
+    for (const std::size_t i : {7u, 12u, 0u}) {
+        const double y = aussehen::rueckblick::verlauf.height() / 2.0;
+        QTest::mouseClick(r->Verlauf, Qt::LeftButton, {}, QPoint(punkt_x(i), static_cast<int>(y)));
+        EXPECT_EQ(r->gewaehlt(), static_cast<int>(i));
+        EXPECT_EQ(r->lst_Zuege->currentRow(), static_cast<int>(i));
+    }
+    EXPECT_EQ(chancenverlauf_punkt(punkt_x(25), verlauf.ereignisse.size()), 25u);
+    // The frame around the chosen point: the chart differs from one with another choice.
+    r->lst_Zuege->setCurrentRow(5);
+    const QImage fuenf = r->Verlauf->grab().toImage();
+    r->lst_Zuege->setCurrentRow(6);
+    EXPECT_NE(r->Verlauf->grab().toImage(), fuenf);
+}
+
+TEST_F(RueckblickBrettTest, AScreenReaderWalksTheBoardFieldByField_HearingWhatIsMarked)
+{
+    bewerten(4);
+    r->lst_Zuege->setCurrentRow(0);
+    QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(r->brett);
+    ASSERT_NE(brett, nullptr);
+    ASSERT_EQ(brett->childCount(), feld_anzahl);
+    const auto& erster = std::get<Platzierung>(verlauf.ereignisse[0]);
+    const int besser = (erster.feld + 1) % feld_anzahl;
+    for (int n = 0; n < feld_anzahl; ++n) {
+        QAccessibleInterface* feld = brett->child(n);
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(feld->text(QAccessible::Name), QStringLiteral("Feld %1").arg(n));
+        EXPECT_EQ(brett->indexOfChild(feld), n);
+    }
+    EXPECT_EQ(brett->child(erster.feld)->text(QAccessible::Description), "frei, gespielt");
+    EXPECT_EQ(brett->child(besser)->text(QAccessible::Description), "frei, besser");
+    // The dice move after it: its targets, and what they hit.
+    r->lst_Zuege->setCurrentRow(1);
+    const auto& wurf = std::get<Wuerfelzug>(verlauf.ereignisse[1]);
+    EXPECT_TRUE(brett->child(wurf.ziele[1])->text(QAccessible::Description).startsWith("Würfelstein, Ziel"));
+    EXPECT_EQ(brett->child(erster.feld)->text(QAccessible::Description),
+              std::find(wurf.ziele.werte.begin(), wurf.ziele.werte.end(), erster.feld) != wurf.ziele.werte.end() ? "Würfelstein, Ziel, eigener Stein geschlagen"
+                                                                                                                : "eigener Stein");
 }
 
 } // namespace

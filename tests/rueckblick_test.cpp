@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The review of a game: what each placement gave away and what each dice move brought.
 #include "rueckblick.h"
+#include "rueckblickbilder.h"
 #include "partie.h"
 #include "skriptzufall.h"
 #include "stellung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace taku {
@@ -210,6 +212,49 @@ TEST(RueckblickTest, SumsTheRoundedLossesNegatedAndTheRoundedLuck)
     EXPECT_EQ(std::get<Zugbewertung>(b[0]).verlust(), 16);
     EXPECT_EQ(summe(b).zuege, -16);
     EXPECT_EQ(summe(b).wuerfel, -19 + 6);
+}
+
+TEST(RueckblickbilderTest, EachEntrysBoardIsThePositionBeforeItsPlacementOrAfterItsDiceMove_WithTheRecordsMarks)
+{
+    // A seeded game, its boards noted as it is played: before each event and after the last.
+    test::FesterZufall wuerfel(21);
+    Partie partie(&wuerfel);
+    std::vector<std::array<Feldzustand, feld_anzahl>> vorher;
+    const auto brett = [&] {
+        std::array<Feldzustand, feld_anzahl> b{};
+        for (int n = 0; n < feld_anzahl; ++n)
+            b[static_cast<std::size_t>(n)] = partie.spielfeld().zustand(n);
+        return b;
+    };
+    for (int zug = 0; zug < 12; ++zug) {
+        vorher.push_back(brett());
+        for (int n = (zug * 29) % feld_anzahl; !partie.setzen(n).angenommen; n = (n + 1) % feld_anzahl) {
+        }
+        vorher.push_back(brett());
+        partie.wuerfelzug();
+    }
+    vorher.push_back(brett());
+    const Spielverlauf& verlauf = partie.verlauf();
+    const std::vector<Rueckblickbild> bilder = rueckblick_bilder(verlauf, verlauf.ereignisse.size());
+    ASSERT_EQ(bilder.size(), verlauf.ereignisse.size());
+    for (std::size_t i = 0; i < bilder.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (const auto* platzierung = std::get_if<Platzierung>(&verlauf.ereignisse[i])) {
+            EXPECT_EQ(bilder[i].felder, vorher[i]);
+            EXPECT_EQ(bilder[i].gespielt, platzierung->feld);
+            EXPECT_EQ(bilder[i].ziele.size(), 0u);
+        } else {
+            const auto& wurf = std::get<Wuerfelzug>(verlauf.ereignisse[i]);
+            EXPECT_EQ(bilder[i].felder, vorher[i + 1]);
+            EXPECT_EQ(bilder[i].gespielt, -1);
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_NE(std::find(bilder[i].ziele.begin(), bilder[i].ziele.end(), wurf.ziele[k]), bilder[i].ziele.end());
+            EXPECT_TRUE(std::is_permutation(bilder[i].geschlagen.begin(), bilder[i].geschlagen.end(), wurf.geschlagen.begin(), wurf.geschlagen.end()));
+            for (const std::uint8_t n : bilder[i].geschlagen)
+                EXPECT_EQ(vorher[i][n], Feldzustand::spieler) << "a stone of the player's stood there before";
+        }
+    }
+    EXPECT_EQ(rueckblick_bilder(verlauf, 5).size(), 5u) << "only as far as asked";
 }
 
 } // namespace

@@ -495,6 +495,33 @@
     </message>
 </context>
 <context>
+    <name>Rueckblickbrett</name>
+    <message>
+        <source>Stellung</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>gespielt</source>
+        <translation>played</translation>
+    </message>
+    <message>
+        <source>besser</source>
+        <translation>better</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>target</translation>
+    </message>
+    <message>
+        <source>eigener Stein geschlagen</source>
+        <translation>own stone knocked off</translation>
+    </message>
+    <message>
+        <source>Ziel der Würfel</source>
+        <translation>dice target</translation>
+    </message>
+</context>
+<context>
     <name>Signale</name>
     <message>
         <source>TAKU kann keinen Thread mehr starten (der Benutzer hat so viele Prozesse, wie er darf); ohne ihn kann Qt kein Fenster zeigen.</source>

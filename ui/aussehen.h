@@ -119,7 +119,7 @@ constexpr QRect loeschen = twips(1200, 2160, 975, 375);
 
 namespace rueckblick {
 
-constexpr int breite = 7200, hoehe = 7755;
+constexpr int breite = 10410, hoehe = 7755;
 constexpr QRect fortschritt = twips(120, 120, 6960, 255);
 // The chance across the game: the statistics chart's colours, the player's red and the dice's
 // green for the points, a cross over a placement that gave away ten points or more.
@@ -138,6 +138,13 @@ constexpr double chance_oben = 1.08, chance_unten = -0.08;
 constexpr QRect liste = twips(120, 3480, 6960, 3240);
 constexpr QRect summe = twips(120, 6840, 6960, 255);
 constexpr QRect ok = twips(120, 7260, 975, 375);
+// The board of the selected entry, right of the chart and the list, in the main window's
+// colours: fields of feld_seite logical pixels feld_abstand apart, the gap wide enough for the
+// better field's double frame; the marks in markierung_farbe; the legend of the marks below.
+constexpr QRect brett = twips(7200, 480, 3090, 4440);
+constexpr int feld_seite = 16, feld_abstand = 22, brett_rand = 4;
+inline const QColor markierung_farbe(0, 0, 0);
+constexpr int legende_oben = 210, legende_zeile = 20; // logical pixels within the board's surface
 
 } // namespace rueckblick
 

@@ -13,9 +13,7 @@
 
 namespace taku {
 
-namespace {
-
-QColor farbe(Feldzustand zustand)
+QColor feldfarbe(Feldzustand zustand)
 {
     switch (zustand) {
     case Feldzustand::spieler: return aussehen::haupt::feld_spieler;
@@ -25,6 +23,18 @@ QColor farbe(Feldzustand zustand)
     return aussehen::haupt::feld_frei;
 }
 
+QString zustandswort(Feldzustand zustand)
+{
+    switch (zustand) {
+    case Feldzustand::spieler: return QCoreApplication::translate("Brettanzeige", "eigener Stein");
+    case Feldzustand::wuerfel: return QCoreApplication::translate("Brettanzeige", "Würfelstein");
+    case Feldzustand::frei: break;
+    }
+    return QCoreApplication::translate("Brettanzeige", "frei");
+}
+
+namespace {
+
 QString beschreibung(Feldzustand zustand, Rahmen rahmen, const QString& tipp_worte)
 {
     if (rahmen == Rahmen::tipp)
@@ -33,12 +43,7 @@ QString beschreibung(Feldzustand zustand, Rahmen rahmen, const QString& tipp_wor
         return QCoreApplication::translate("Brettanzeige", "eigener Stein, Verbindung");
     if (rahmen == Rahmen::mauer)
         return QCoreApplication::translate("Brettanzeige", "Würfelstein, Mauer");
-    switch (zustand) {
-    case Feldzustand::spieler: return QCoreApplication::translate("Brettanzeige", "eigener Stein");
-    case Feldzustand::wuerfel: return QCoreApplication::translate("Brettanzeige", "Würfelstein");
-    case Feldzustand::frei: break;
-    }
-    return QCoreApplication::translate("Brettanzeige", "frei");
+    return zustandswort(zustand);
 }
 
 Steinzeichen zeichen(Feldzustand zustand)
@@ -73,7 +78,7 @@ void Brettanzeige::zeigen(const Spielfeld& feld, const Feldliste& kette, const F
         if (soll == gezeigt_[i] && beschrieben_)
             continue;
         Farbknopf* knopf = knoepfe_[i];
-        knopf->farbe_setzen(farbe(soll.zustand));
+        knopf->farbe_setzen(feldfarbe(soll.zustand));
         knopf->zeichen_setzen(zeichen_ ? zeichen(soll.zustand) : Steinzeichen::keins);
         knopf->setAccessibleDescription(beschreibung(soll.zustand, soll.rahmen, tipp_worte_));
         gezeigt_[i] = soll;

@@ -7,6 +7,7 @@
 
 #include "spielfeld.h"
 
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -25,6 +26,10 @@ enum class Rahmen : std::uint8_t {
     mauer, // a dice stone that walls the player off for good: thin, black
     tipp,  // the field a hint suggests: white
 };
+
+// A field's colour, and its state in a screen reader's words ("eigener Stein", "frei").
+QColor feldfarbe(Feldzustand zustand);
+QString zustandswort(Feldzustand zustand);
 
 class Brettanzeige {
 public:

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace taku {
 
@@ -17,15 +18,31 @@ double chance_danach(const Bewertung& b)
     return std::get<Wuerfelbewertung>(b).nachher;
 }
 
-void chancenverlauf_zeichnen(Zeichenflaeche& f, const std::vector<Bewertung>& bewertungen, std::size_t laenge)
+namespace {
+
+namespace tabelle = aussehen::rueckblick;
+
+// The points 1 to laenge between the labels' column and the right margin; one point or none
+// stands at the left of a span of two. Points per logical pixel.
+double punkte_je_pixel(std::size_t laenge)
 {
-    namespace tabelle = aussehen::rueckblick;
-    f.loeschen();
-    // The points 1 to laenge between the labels' column and the right margin; one point or none
-    // stands at the left of a span of two.
     const double anzahl = static_cast<double>(std::max<std::size_t>(laenge, 2));
-    const double breite = static_cast<double>(tabelle::verlauf.width());
-    const double je_pixel = (anzahl - 1) / (breite - tabelle::verlauf_links - tabelle::verlauf_rechts);
+    return (anzahl - 1) / (static_cast<double>(tabelle::verlauf.width()) - tabelle::verlauf_links - tabelle::verlauf_rechts);
+}
+
+} // namespace
+
+std::size_t chancenverlauf_punkt(double x, std::size_t laenge)
+{
+    const double punkt = std::round((x - tabelle::verlauf_links) * punkte_je_pixel(laenge));
+    return static_cast<std::size_t>(std::clamp(punkt, 0.0, static_cast<double>(std::max<std::size_t>(laenge, 1) - 1)));
+}
+
+void chancenverlauf_zeichnen(Zeichenflaeche& f, const std::vector<Bewertung>& bewertungen, std::size_t laenge, int gewaehlt)
+{
+    f.loeschen();
+    const double anzahl = static_cast<double>(std::max<std::size_t>(laenge, 2));
+    const double je_pixel = punkte_je_pixel(laenge);
     const double x1 = 1 - tabelle::verlauf_links * je_pixel, x2 = anzahl + tabelle::verlauf_rechts * je_pixel;
     f.skala(x1, tabelle::chance_oben, x2, tabelle::chance_unten);
     const double y_je_pixel = (tabelle::chance_oben - tabelle::chance_unten) / tabelle::verlauf.height();
@@ -46,6 +63,11 @@ void chancenverlauf_zeichnen(Zeichenflaeche& f, const std::vector<Bewertung>& be
                 tabelle::linie);
     const double r = tabelle::punkt_radius * je_pixel;    // a disc's radius, in x units
     const double ry = tabelle::punkt_radius * y_je_pixel; // and in y units
+    if (gewaehlt >= 0 && static_cast<std::size_t>(gewaehlt) < bewertungen.size()) {
+        const double x = gewaehlt + 1, y = chance_danach(bewertungen[static_cast<std::size_t>(gewaehlt)]);
+        f.linie(x, tabelle::chance_oben, x, tabelle::chance_unten, tabelle::gitter);
+        f.rechteck(x - 3 * r, y - 3 * ry, x + 3 * r, y + 3 * ry, tabelle::linie);
+    }
     f.fuellstil_setzen(Fuellstil::ausgefuellt);
     for (std::size_t i = 0; i < bewertungen.size(); ++i) {
         const double x = static_cast<double>(i + 1), y = chance_danach(bewertungen[i]);

@@ -4,10 +4,13 @@
 
 #include "aussehen.h"
 #include "chancenverlauf.h"
+#include "rueckblickbrett.h"
 #include "steuerelemente.h"
 #include "zugang.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -31,8 +34,9 @@ QString mit_vorzeichen(int punkte)
 
 } // namespace
 
-frm_Rueckblick::frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenster)
-    : QWidget(&hauptfenster, aussehen::fester_rahmen), verlauf_(verlauf), laenge_(rueckblick_laenge(verlauf))
+frm_Rueckblick::frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenster, bool zeichen)
+    : QWidget(&hauptfenster, aussehen::fester_rahmen), verlauf_(verlauf), laenge_(rueckblick_laenge(verlauf)),
+      bilder_(rueckblick_bilder(verlauf_, laenge_))
 {
     namespace tabelle = aussehen::rueckblick;
     zugang_einrichten();
@@ -50,7 +54,8 @@ frm_Rueckblick::frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenste
 
     Verlauf = new Malflaeche(tabelle::verlauf_hintergrund, this);
     Verlauf->setGeometry(tabelle::verlauf);
-    Verlauf->paint_handler_setzen([this] { chancenverlauf_zeichnen(Verlauf->flaeche(), bewertungen_, laenge_); });
+    Verlauf->paint_handler_setzen([this] { chancenverlauf_zeichnen(Verlauf->flaeche(), bewertungen_, laenge_, gewaehlt_); });
+    Verlauf->installEventFilter(this);
     Verlauf->setAccessibleName(tr("Verlauf der Gewinnchance"));
 
     lst_Zuege = new QListWidget(this);
@@ -58,6 +63,13 @@ frm_Rueckblick::frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenste
     lst_Zuege->setAccessibleName(tr("Züge und Würfel"));
     lbl_Summe = beschriftung(this, tabelle::summe, font(), Qt::AlignLeft | Qt::AlignVCenter, summentext({}));
     cmd_OK = knopf(this, tabelle::ok, tr("OK"), [this] { close(); });
+    brett = new Rueckblickbrett(this);
+    brett->setGeometry(tabelle::brett);
+    brett->zeichen_zeigen(zeichen);
+    if (!bilder_.empty())
+        brett->zeigen(bilder_.front(), nullptr);
+    connect(lst_Zuege, &QListWidget::currentRowChanged, this, &frm_Rueckblick::waehlen);
+    lst_Zuege->installEventFilter(this);
 
     mit_escape_schliessen(this);
     setTabOrder(lst_Zuege, cmd_OK);
@@ -97,9 +109,46 @@ void frm_Rueckblick::eintragen(const Bewertung& b)
 {
     bewertungen_.push_back(b);
     lst_Zuege->addItem(eintragstext(b));
+    // The entry shown from the start is chosen once it is there; later ones leave the choice.
+    if (lst_Zuege->currentRow() < 0 && static_cast<int>(bewertungen_.size()) > gewaehlt_)
+        lst_Zuege->setCurrentRow(gewaehlt_);
     lbl_Summe->setText(summentext(summe(bewertungen_)));
     fortschritt->setValue(static_cast<int>(bewertungen_.size()));
     Verlauf->update();
+}
+
+void frm_Rueckblick::waehlen(int zeile)
+{
+    if (zeile < 0 || static_cast<std::size_t>(zeile) >= bilder_.size())
+        return;
+    gewaehlt_ = zeile;
+    brett->zeigen(bilder_[static_cast<std::size_t>(zeile)],
+                  static_cast<std::size_t>(zeile) < bewertungen_.size() ? &bewertungen_[static_cast<std::size_t>(zeile)] : nullptr);
+    Verlauf->update();
+}
+
+void frm_Rueckblick::zeichen_zeigen(bool an) { brett->zeichen_zeigen(an); }
+
+bool frm_Rueckblick::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == Verlauf && ereignis->type() == QEvent::MouseButtonPress && !bewertungen_.empty()) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        const std::size_t punkt = chancenverlauf_punkt(maus->position().x(), laenge_);
+        lst_Zuege->setCurrentRow(static_cast<int>(std::min(punkt, bewertungen_.size() - 1)));
+        // Where a screen reader follows the focus, it reads the entry now chosen.
+        lst_Zuege->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    if (objekt == lst_Zuege && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Left || taste == Qt::Key_Right) {
+            const int ziel = lst_Zuege->currentRow() + (taste == Qt::Key_Left ? -1 : 1);
+            if (ziel >= 0 && ziel < lst_Zuege->count())
+                lst_Zuege->setCurrentRow(ziel);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void frm_Rueckblick::fertig()

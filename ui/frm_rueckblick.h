@@ -7,6 +7,7 @@
 
 #include "malflaeche.h"
 #include "rueckblick.h"
+#include "rueckblickbilder.h"
 
 #include <QWidget>
 
@@ -19,12 +20,14 @@ class QPushButton;
 
 namespace taku {
 
+class Rueckblickbrett;
+
 class frm_Rueckblick : public QWidget {
     Q_OBJECT
 public:
     // A review of the record as it stands, waiting for its ratings; the window belongs to
-    // hauptfenster and closes with it.
-    frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenster);
+    // hauptfenster and closes with it. Its board shows the stones' marks where zeichen says.
+    frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenster, bool zeichen = false);
 
     // The analysis's ratings as they come, and its end.
     void eintragen(const Bewertung& b);
@@ -36,6 +39,10 @@ public:
     void anhalten(bool lief);
     // The analysis is running.
     bool laeuft() const { return laeuft_; }
+    // The stones' marks on its board, as the player chose them.
+    void zeichen_zeigen(bool an);
+    // The entry whose position the board shows: the first from the start, then the one chosen.
+    int gewaehlt() const { return gewaehlt_; }
     // Every event it rates is rated.
     bool vollstaendig() const { return bewertungen_.size() == laenge_; }
     // The ratings shown so far, of how many to come.
@@ -53,6 +60,7 @@ public:
     QListWidget* lst_Zuege = nullptr;
     QLabel* lbl_Summe = nullptr;
     QPushButton* cmd_OK = nullptr;
+    Rueckblickbrett* brett = nullptr;
 
 signals:
     // Closed, the window is deleted only later: its analysis is to stop now.
@@ -60,11 +68,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    // A click on the chart chooses its entry; Left and Right in the list step one entry.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void waehlen(int zeile);
+
     Spielverlauf verlauf_;
     std::size_t laenge_ = 0;
     std::vector<Bewertung> bewertungen_;
+    std::vector<Rueckblickbild> bilder_; // the position of every entry, known from the start
+    int gewaehlt_ = 0;
     bool laeuft_ = true;
 };
 

@@ -206,7 +206,7 @@ void frm_TAKU::mnu_Rueckblick_Click()
         warnung_zeigen(kein_thread, false);
         return;
     }
-    frm_Rueckblick_ = new frm_Rueckblick(partie().verlauf(), *this);
+    frm_Rueckblick_ = new frm_Rueckblick(partie().verlauf(), *this, sitzung_.steine_mit_zeichen());
     connect(frm_Rueckblick_, &frm_Rueckblick::geschlossen, &sitzung_, &Sitzung::rueckblick_beenden);
     // A window of the game beside it: a new game and the exit are at hand there too.
     frm_Rueckblick_->addActions({mnu_neu, mnu_exit});

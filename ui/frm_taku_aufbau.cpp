@@ -98,6 +98,8 @@ void frm_TAKU::menue_anlegen()
     mnu_Zeichen->setStatusTip(tr("Jeder Stein trägt ein Zeichen seiner Art: eigene eine Scheibe, Würfelsteine vier Augen."));
     connect(mnu_Zeichen, &QAction::toggled, this, [this](bool an) {
         brettanzeige_->zeichen_zeigen(an);
+        if (frm_Rueckblick_)
+            frm_Rueckblick_->zeichen_zeigen(an);
         sitzung_.steine_mit_zeichen_setzen(an);
     });
     mnu_TovakWuerfel = menuBar()->addAction(tr("&Tovak'sche Würfel"), this, &frm_TAKU::mnu_TovakWuerfel_Click);

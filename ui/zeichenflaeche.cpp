@@ -171,6 +171,11 @@ void Zeichenflaeche::rahmen(const QRect& um, int breite, const QColor& farbe)
     zeichne(aussen, [&](QPainter& m) { ring_fuellen(m, aussen, breite, farbe); });
 }
 
+void Zeichenflaeche::fuellen(const QRect& r, const QColor& farbe)
+{
+    zeichne(r, [&](QPainter& m) { m.fillRect(r, farbe); });
+}
+
 void Zeichenflaeche::persistenz_einschalten()
 {
     if (persistent_)

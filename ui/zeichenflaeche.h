@@ -59,6 +59,8 @@ public:
     // A frame breite logical pixels wide just outside the rectangle um (logical pixels), for
     // marking a control from the gap around it.
     void rahmen(const QRect& um, int breite, const QColor& farbe);
+    // The rectangle r (logical pixels) filled edge to edge: crisp at any pixel density.
+    void fuellen(const QRect& r, const QColor& farbe);
 
     // Later drawings go into a retained image shown at every paint; paint handlers stop.
     void persistenz_einschalten();

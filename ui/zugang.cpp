@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zugang.h"
 
+#include "rueckblickbrett.h"
 #include "seitentext.h"
 
 #include <QAccessibleWidget>
@@ -85,6 +86,8 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt)
     auto* widget = qobject_cast<QWidget*>(objekt);
     if (!widget)
         return nullptr;
+    if (klasse == QLatin1String("taku::Rueckblickbrett"))
+        return rueckblickbrett_zugang(static_cast<Rueckblickbrett*>(widget));
     if (klasse == QLatin1String("taku::Seitentext"))
         return seitentext_zugang(static_cast<Seitentext*>(widget));
     if (klasse == QLatin1String("taku::Ansage"))
