@@ -370,6 +370,24 @@ TEST_F(RueckblickBrettTest, TheChoice_FollowsTheChartTheKeysAndTheList_AndHoldsW
     EXPECT_NE(r->Verlauf->grab().toImage(), fuenf);
 }
 
+TEST_F(RueckblickBrettTest, WithStonesWithSymbols_TheBoardsStonesCarryTheirKindsMark)
+{
+    bewerten(3);
+    r->lst_Zuege->setCurrentRow(2); // the board after one placement and one dice move
+    const auto& soll = vorher[2];
+    const auto weiss_in = [](const QImage& b, int n) {
+        const QRect g = test::geraet(b, Rueckblickbrett::feld(n));
+        return test::pixel_zaehlen(b.copy(g), aussehen::haupt::zeichen_farbe) > 0;
+    };
+    for (const bool an : {false, true}) {
+        SCOPED_TRACE(an);
+        r->zeichen_zeigen(an);
+        const QImage b = bild();
+        for (int n = 0; n < feld_anzahl; ++n)
+            ASSERT_EQ(weiss_in(b, n), an && soll[static_cast<std::size_t>(n)] != Feldzustand::frei) << "field " << n;
+    }
+}
+
 TEST_F(RueckblickBrettTest, AScreenReaderWalksTheBoardFieldByField_HearingWhatIsMarked)
 {
     bewerten(4);
