@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <variant>
 
 namespace taku {
 namespace {
@@ -134,6 +136,130 @@ TEST_F(FortsetzenTest, AGameLeftMidway_ComesBackAsItWasLeft_PixelForPixel)
         starten();
         EXPECT_EQ(fenster->partie().verlauf(), weiter);
         // Ended for the next case.
+        fenster->mnu_neu_Click();
+        beenden();
+    }
+}
+
+// Ends a game can have when it is left, each written out as the game keeps it: walled off (its
+// wall framed in black), connected (its chain framed in gold).
+TEST_F(FortsetzenTest, AGameLeftWalledOffOrConnected_ComesBackWithItsFrames_AsTheWindowThatPlayedIt)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"walled off", R"(TAKU-Partie 1
+S 44
+W 9 1 6 2 8 7 9 4 8
+S 66
+W 6 5 8 6 3 7 9 4 6
+S 69
+W 7 8 4 5 1 4 1 3 2
+S 53
+W 7 3 8 2 1 8 1 5 6 / 53
+S 28
+W 6 4 8 9 3 8 2 5 6
+S 10
+W 5 3 6 6 3 7 9 5 3
+S 51
+W 1 1 4 6 1 8 5 3 8
+S 51
+W 7 1 3 7 1 8 7 9 6
+S 73
+W 5 1 7 6 1 2 6 5 8 / 44 66
+S 2
+W 7 1 7 7 5 4 6 3 2
+S 77
+W 7 3 4 2 5 2 1 8 7
+S 73
+W 9 3 2 9 8 8 6 5 2
+S 35
+W 1 8 8 1 3 2 2 4 3
+S 31
+W 7 4 4 5 9 8 9 4 8 / 73
+S 24
+W 5 8 3 7 4 7 9 3 4
+S 31
+W 9 3 4 7 8 8 9 1 7
+S 16
+W 7 3 6 5 3 2 6 8 8
+S 77
+W 7 9 4 1 1 8 5 4 8
+S 4
+W 5 5 8 7 4 4 5 9 4 / 31
+S 38
+W 9 3 8 6 4 6 7 1 8
+S 79 / 78
+W 9 4 7 7 5 2 7 9 7 / 77
+S 3
+W 9 9 8 6 9 7 9 5 7
+S 28
+W 5 8 6 5 9 8 6 1 7
+S 79
+W 1 8 4 6 3 8 1 3 3
+S 78
+W 9 3 6 2 4 8 7 9 4 / 78 28
+S 75
+W 7 3 2 9 5 2 2 8 3
+S 71 / 80
+W 6 8 6 6 1 6 6 8 6 / 3
+)"},
+        {"connected", R"(TAKU-Partie 1
+S 4
+W 7 1 3 7 1 2 1 8 7
+S 13
+W 2 1 6 2 9 3 2 1 4
+S 22
+W 9 9 4 7 1 6 2 8 3
+S 31
+W 5 1 7 9 1 2 2 1 3
+S 40
+W 7 1 7 7 3 3 9 5 7
+S 49
+W 9 1 2 9 9 4 2 5 3
+S 58
+W 9 8 3 6 9 4 2 1 6
+S 67
+W 5 3 7 7 8 4 2 4 7
+S 76
+)"},
+    };
+    for (const auto& [name, text] : faelle) {
+        SCOPED_TRACE(name);
+        std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen(text);
+        ASSERT_TRUE(std::holds_alternative<Spielverlauf>(gelesen));
+        const Spielverlauf& verlauf = std::get<Spielverlauf>(gelesen);
+
+        // Played live, its dice made to throw what the record says; the game kept nowhere.
+        QImage gespielt;
+        {
+            QTemporaryDir eigener;
+            test::Skriptzufall skript;
+            test::PruefTAKU live(eigener.path(), &skript);
+            live.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&live));
+            for (const Spielereignis& e : verlauf.ereignisse) {
+                if (const auto* p = std::get_if<Platzierung>(&e)) {
+                    live.cmd_Feld_Click(p->feld);
+                    continue;
+                }
+                const auto& w = std::get<Wuerfelzug>(e).wuerfe;
+                skript.seiten_setzen(test::seiten_fuer({{w[0][1], w[0][2], w[0][3]}, {w[1][1], w[1][2], w[1][3]}, {w[2][1], w[2][2], w[2][3]}}));
+                live.cmd_wuerfeln_Click();
+            }
+            ASSERT_EQ(live.partie().verlauf(), verlauf) << "the record replays live";
+            QApplication::processEvents();
+            gespielt = live.grab().toImage();
+            QPainter maler(&gespielt);
+            maler.fillRect(QRect(live.lbl_Meldung->mapTo(&live, QPoint()), live.lbl_Meldung->size()), Qt::magenta);
+        }
+
+        QFile datei(QDir(zustand.path()).filePath("partie-1.taku"));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(text);
+        datei.close();
+        starten();
+        ASSERT_EQ(fenster->partie().verlauf(), verlauf);
+        EXPECT_TRUE(bild_ohne_meldung() == gespielt) << "the frames, the board, the faces";
+        // And after a further move the frames still stand where they should.
         fenster->mnu_neu_Click();
         beenden();
     }

@@ -70,11 +70,7 @@ void Brettanzeige::zeigen(const Spielfeld& feld, const Feldliste& kette, const F
                                              : n == tipp_feld_    ? Rahmen::tipp
                                                                   : Rahmen::keiner};
         const auto i = static_cast<std::size_t>(n);
-        if (soll.rahmen != gemalt_[i]) {
-            rahmen_malen(n, gemalt_[i], true);
-            rahmen_malen(n, soll.rahmen, false);
-            gemalt_[i] = soll.rahmen;
-        }
+        rahmen_soll_[i] = soll.rahmen;
         if (soll == gezeigt_[i] && beschrieben_)
             continue;
         Farbknopf* knopf = knoepfe_[i];
@@ -84,6 +80,22 @@ void Brettanzeige::zeigen(const Spielfeld& feld, const Feldliste& kette, const F
         gezeigt_[i] = soll;
     }
     beschrieben_ = true;
+    rahmen_nachziehen();
+}
+
+void Brettanzeige::rahmen_nachziehen()
+{
+    // Nothing drawn before the surface's first paint is kept: a resumed game's frames wait for it.
+    if (!flaeche_.persistent())
+        return;
+    for (int n = 0; n < feld_anzahl; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (rahmen_soll_[i] == gemalt_[i])
+            continue;
+        rahmen_malen(n, gemalt_[i], true);
+        rahmen_malen(n, rahmen_soll_[i], false);
+        gemalt_[i] = rahmen_soll_[i];
+    }
 }
 
 void Brettanzeige::zeichen_zeigen(bool an)
@@ -115,6 +127,7 @@ void Brettanzeige::wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, con
 
 void Brettanzeige::ausstehendes_zeichnen()
 {
+    rahmen_nachziehen();
     if (wuerfel_faellig_)
         wuerfel_malen(wuerfel_faellig_->first, wuerfel_faellig_->second);
     wuerfel_faellig_.reset();

@@ -40,7 +40,7 @@ public:
     // The faces of a throw, in place of those shown before. Nothing drawn before the surface's
     // first paint is kept: until then they are due, and drawn by ausstehendes_zeichnen.
     void wuerfel_zeigen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu);
-    // At a paint: the faces that are due, if any.
+    // At a paint: the frames and the faces that are due, if any.
     void ausstehendes_zeichnen();
     // Every stone with the mark of its kind, or none; the marks follow the board from now on.
     void zeichen_zeigen(bool an);
@@ -59,6 +59,8 @@ private:
     };
 
     void rahmen_malen(int n, Rahmen rahmen, bool loeschen);
+    // The frames brought to what the board should show, where the surface keeps them.
+    void rahmen_nachziehen();
     void wuerfel_malen(const Dreiertabelle<std::int16_t>& bisher, const Dreiertabelle<std::int16_t>& neu);
 
     std::array<Farbknopf*, feld_anzahl> knoepfe_;
@@ -67,6 +69,7 @@ private:
     QString tipp_worte_;
     std::array<Feldbild, feld_anzahl> gezeigt_{};             // the buttons' colours and words
     std::array<Rahmen, feld_anzahl> gemalt_{};                // the frames on the surface
+    std::array<Rahmen, feld_anzahl> rahmen_soll_{};           // the frames it should show
     bool beschrieben_ = false; // the buttons start without words: the first showing gives them all
     bool zeichen_ = false;
     // Faces waiting for the surface's first paint: those shown before, and the throw's.
