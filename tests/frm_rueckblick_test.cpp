@@ -4,6 +4,7 @@
 // reader, and its analysis gone the moment the window or the game moves on.
 #include "chancenverlauf.h"
 #include "frm_rueckblick.h"
+#include "partiedatei.h"
 #include "rueckblickbrett.h"
 #include "hauptfenster.h"
 #include "qstring_ausgabe.h"
@@ -385,6 +386,46 @@ TEST_F(RueckblickBrettTest, WithStonesWithSymbols_TheBoardsStonesCarryTheirKinds
         const QImage b = bild();
         for (int n = 0; n < feld_anzahl; ++n)
             ASSERT_EQ(weiss_in(b, n), an && soll[static_cast<std::size_t>(n)] != Feldzustand::frei) << "field " << n;
+    }
+}
+
+TEST(RueckblickEnde, AReviewThatStopsAtTheDecidingMove_SaysWhere_AndOneOfTheWholeGameSaysNothing)
+{
+    QWidget haupt;
+    // A chain down the middle column, then moves past it: the review ends at the ninth placement.
+    const std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen("TAKU-Partie 1\nS 4\nW 7 1 3 7 1 2 1 8 7\nS 13\nW 2 1 6 2 9 3 2 1 4\n"
+                                                                                "S 22\nW 9 9 4 7 1 6 2 8 3\nS 31\nW 5 1 7 9 1 2 2 1 3\nS 40\n"
+                                                                                "W 7 1 7 7 3 3 9 5 7\nS 49\nW 9 1 2 9 9 4 2 5 3\nS 58\n"
+                                                                                "W 9 8 3 6 9 4 2 1 6\nS 67\nW 5 3 7 7 8 4 2 4 7\nS 76\n");
+    ASSERT_TRUE(std::holds_alternative<Spielverlauf>(gelesen));
+    test::FesterZufall wuerfel(2);
+    Partie partie(&wuerfel);
+    ASSERT_TRUE(partie.nachspielen(std::get<Spielverlauf>(gelesen)));
+    ASSERT_FALSE(partie.lage().kette.empty());
+    const std::size_t entscheidend = partie.verlauf().ereignisse.size();
+    partie.wuerfelzug();
+    for (int n = 0; n < feld_anzahl && partie.verlauf().ereignisse.size() < entscheidend + 3; ++n)
+        if (partie.setzen(n).angenommen)
+            partie.wuerfelzug();
+    ASSERT_GT(partie.verlauf().ereignisse.size(), entscheidend);
+
+    struct Fall {
+        Spielverlauf verlauf;
+        QString format;
+    };
+    Spielverlauf ganz = partie.verlauf();
+    ganz.ereignisse.resize(entscheidend);
+    const Fall faelle[] = {
+        {partie.verlauf(), QStringLiteral("Mit Zug %1 war die Partie entschieden; was danach kam, ändert nichts.").arg((entscheidend + 1) / 2)},
+        {ganz, QStringLiteral("%v von %m")},
+    };
+    for (const Fall& f : faelle) {
+        frm_Rueckblick r(f.verlauf, haupt);
+        ASSERT_EQ(r.laenge(), entscheidend);
+        for (std::size_t i = 0; i < r.laenge(); ++i)
+            r.eintragen(Wuerfelbewertung{});
+        r.fertig();
+        EXPECT_EQ(r.fortschritt->format(), f.format);
     }
 }
 

@@ -647,6 +647,10 @@
         <source>Die Partie ging seither weiter.</source>
         <translation>The game has gone on since.</translation>
     </message>
+    <message>
+        <source>Mit Zug %1 war die Partie entschieden; was danach kam, ändert nichts.</source>
+        <translation>By move %1 the game was decided; what came after changes nothing.</translation>
+    </message>
 </context>
 <context>
     <name>taku::frm_Statistik</name>

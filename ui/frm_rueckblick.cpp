@@ -155,6 +155,12 @@ void frm_Rueckblick::fertig()
 {
     laeuft_ = false;
     fortschritt->setValue(fortschritt->maximum());
+    // Where it stopped before the record's end, it says why.
+    if (laenge_ < verlauf_.ereignisse.size()) {
+        const auto zuege = std::count_if(verlauf_.ereignisse.begin(), verlauf_.ereignisse.begin() + static_cast<std::ptrdiff_t>(laenge_),
+                                         [](const Spielereignis& e) { return std::holds_alternative<Platzierung>(e); });
+        beenden_mit(tr("Mit Zug %1 war die Partie entschieden; was danach kam, ändert nichts.").arg(zuege));
+    }
 }
 
 void frm_Rueckblick::anhalten(bool lief)
