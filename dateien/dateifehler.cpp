@@ -80,6 +80,10 @@ Fehlerbild fehlerbild(Dateifehler fehler)
         return {QT_TRANSLATE_NOOP("Dateifehler", "Ordner nicht nur des Benutzers"),
                 QT_TRANSLATE_NOOP("Dateifehler", "%1 gehört einem anderen Benutzer oder ist auch für andere beschreibbar; TAKU legt dort nichts ab."),
                 QT_TRANSLATE_NOOP("Dateifehler", "Bitte die Rechte des Ordners prüfen.")};
+    case Dateifehler::nur_lesbar:
+        return {QT_TRANSLATE_NOOP("Dateifehler", "schreibgeschützt"),
+                QT_TRANSLATE_NOOP("Dateifehler", "%1 ist schreibgeschützt; TAKU ändert sie nicht."),
+                QT_TRANSLATE_NOOP("Dateifehler", "Bitte den Schreibschutz aufheben, wenn TAKU weiter hineinschreiben soll.")};
     }
     return {"", "", ""};
 }

@@ -25,6 +25,7 @@ enum class Dateifehler {
     veraendert,
     name_zu_lang,
     fremder_ordner,
+    nur_lesbar, // its owner made it read-only: it is left as it is
 };
 
 // "kein Speicherplatz mehr", "keine Berechtigung", ...; empty for keiner.

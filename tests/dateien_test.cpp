@@ -345,15 +345,36 @@ TEST_F(DateienTest, Replacing_KeepsTheFilesOwnerAndPermissions)
     if (root) {
         ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
     }
-    ASSERT_EQ(::chmod(name.constData(), root ? 0444 : 0640), 0);
+    ASSERT_EQ(::chmod(name.constData(), root ? 0604 : 0640), 0);
     ASSERT_TRUE(zeile_anhaengen());
     struct stat st {};
     ASSERT_EQ(::stat(name.constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, root ? 0444u : 0640u);
+    EXPECT_EQ(st.st_mode & 07777, root ? 0604u : 0640u);
     if (root) {
         EXPECT_EQ(st.st_uid, 65534u);
         EXPECT_EQ(st.st_gid, 65534u);
     }
+    EXPECT_EQ(inhalt("notiz.txt"), "ok\nok\n");
+}
+
+TEST_F(DateienTest, AFileItsOwnerMadeReadOnly_IsLeftAsItIs_NamedOnce_AndWrittenAgainOnceAllowed)
+{
+    schreibe("notiz.txt", "ok\n");
+    const QByteArray name = pfad().toLocal8Bit();
+    ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+    const Dateiergebnis ergebnis = zeile_anhaengen();
+    EXPECT_EQ(ergebnis.fehler, Dateifehler::nur_lesbar);
+    EXPECT_FALSE(ergebnis.beim_lesen);
+    EXPECT_EQ(befund(ergebnis.fehler, ergebnis.datei),
+              "Die Notiz " + pfad() + " ist schreibgeschützt; TAKU ändert sie nicht. Bitte den Schreibschutz aufheben, wenn TAKU weiter hineinschreiben soll.");
+    EXPECT_EQ(inhalt("notiz.txt"), "ok\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(name.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"notiz.txt"}) << "nothing kept aside, nothing left beside it";
+
+    ASSERT_EQ(::chmod(name.constData(), 0644), 0);
+    EXPECT_TRUE(zeile_anhaengen());
     EXPECT_EQ(inhalt("notiz.txt"), "ok\nok\n");
 }
 

@@ -171,11 +171,11 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
 
     // Every message a file can bring.
     texte << phrase_sperrdatei(QStringLiteral("x")) << phrase_ordner(QStringLiteral("/tmp"));
-    for (int f = 0; f <= static_cast<int>(Dateifehler::fremder_ordner) + 1; ++f)
+    for (int f = 0; f <= static_cast<int>(Dateifehler::nur_lesbar) + 1; ++f)
         for (const Vorgang v : {Vorgang::speichern, Vorgang::lesen, Vorgang::loeschen}) {
             Speicherergebnis e;
             // One past the file errors: a count at its bound.
-            e.voll = f > static_cast<int>(Dateifehler::fremder_ordner);
+            e.voll = f > static_cast<int>(Dateifehler::nur_lesbar);
             e.fehler = e.voll ? Dateifehler::keiner : static_cast<Dateifehler>(f);
             e.vorgang = v;
             e.datei = phrase_statistikdatei(QStringLiteral("/tmp/TAKU_.dat"));

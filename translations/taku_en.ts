@@ -240,6 +240,18 @@
         <source>Bitte sie entfernen oder umbenennen.</source>
         <translation>Please remove or rename it.</translation>
     </message>
+    <message>
+        <source>schreibgeschützt</source>
+        <translation>read-only</translation>
+    </message>
+    <message>
+        <source>%1 ist schreibgeschützt; TAKU ändert sie nicht.</source>
+        <translation>%1 is read-only; TAKU leaves it as it is.</translation>
+    </message>
+    <message>
+        <source>Bitte den Schreibschutz aufheben, wenn TAKU weiter hineinschreiben soll.</source>
+        <translation>Please make it writable if TAKU is to go on writing to it.</translation>
+    </message>
 </context>
 <context>
     <name>Einstellungen</name>
