@@ -112,17 +112,6 @@ std::optional<Dateiort> ort_finden(const QString& pfad, Benennung benennen, int 
     return std::nullopt;
 }
 
-// Copies that saves left behind when they were killed. Called under the lock, when no other
-// save is under way.
-void reste_entfernen(const Dateiort& ort)
-{
-    const std::string vorsilbe = kopie_vorsilbe(ort.name());
-    for (const std::string& name : ordner_namen(ort.ordner()))
-        if (name.size() > vorsilbe.size() && name.starts_with(vorsilbe) &&
-            name.find_first_not_of("0123456789-", vorsilbe.size()) == std::string::npos)
-            ::unlinkat(ort.ordner(), name.c_str(), 0);
-}
-
 // Durable once the folder is on disk too; a folder that may only be searched cannot be synced.
 void ordner_sichern(int ordner)
 {
@@ -191,6 +180,15 @@ std::vector<std::string> ordner_namen(int ordner)
         namen.emplace_back(eintrag->d_name);
     ::closedir(liste);
     return namen;
+}
+
+void reste_entfernen(const Dateiort& ort)
+{
+    const std::string vorsilbe = kopie_vorsilbe(ort.name());
+    for (const std::string& name : ordner_namen(ort.ordner()))
+        if (name.size() > vorsilbe.size() && name.starts_with(vorsilbe) &&
+            name.find_first_not_of("0123456789-", vorsilbe.size()) == std::string::npos)
+            ::unlinkat(ort.ordner(), name.c_str(), 0);
 }
 
 std::optional<struct stat> jetzt(int ordner, const std::string& name)

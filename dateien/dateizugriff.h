@@ -110,6 +110,9 @@ Dateifehler entfernen(const Dateiort& ort, const struct stat& bisher);
 std::optional<struct stat> jetzt(int ordner, const std::string& name);
 // The names in the open folder ordner, of whatever kind; none where it cannot be read.
 std::vector<std::string> ordner_namen(int ordner);
+// The copies that replacing the file at ort left behind when its process was killed, removed.
+// Only where no other replace of that file can be under way: under its lock.
+void reste_entfernen(const Dateiort& ort);
 bool dieselbe(const struct stat& a, const struct stat& b);
 // The same file with the same bytes as far as a write can tell (size and modification time),
 // whatever else changed of it (a hard link, a chmod).

@@ -72,6 +72,7 @@ bool Partiespeicher::fortsetzen(Partie& partie, QStringList& hinweise)
 {
     if (!ordner_bereit(hinweise))
         return false;
+    reste_aufraeumen();
     bool sperre_gemeldet = false;
     for (const int platz : kandidaten()) {
         Dateiort ort = ordner_->ort(partiedatei_name(platz), phrase_partiedatei);
@@ -117,6 +118,24 @@ bool Partiespeicher::ordner_bereit(QStringList& hinweise) const
     if (!*ordner_)
         hinweise << befund(ordner_->fehler(), ordner_->datei()) + QLatin1Char(' ') + QCoreApplication::translate("Partiespeicher", "Die Partie wird nicht aufbewahrt.");
     return static_cast<bool>(*ordner_);
+}
+
+void Partiespeicher::reste_aufraeumen() const
+{
+    // Copies a write left when its TAKU was killed: gone, where no running TAKU holds their game
+    // and so no write of it can be under way. Each lock is let go at once.
+    std::vector<int> plaetze;
+    for (const std::string& name : ordner_->namen(vorsilbe)) {
+        const std::size_t kopie = name.find(std::string(endung) + ".neu-");
+        if (const int platz = kopie == std::string::npos ? 0 : platz_von(name.substr(0, kopie + endung.size())); platz != 0)
+            if (std::find(plaetze.begin(), plaetze.end(), platz) == plaetze.end())
+                plaetze.push_back(platz);
+    }
+    for (const int platz : plaetze) {
+        const Dateiort ort = ordner_->ort(partiedatei_name(platz), phrase_partiedatei);
+        if (const Dauersperre sperre(ort, partiesperre_name(platz)); sperre.stand() == Dauersperre::Stand::gehalten)
+            reste_entfernen(ort);
+    }
 }
 
 std::vector<int> Partiespeicher::kandidaten() const

@@ -67,6 +67,7 @@ private:
     // the kept games, newest last move first; what a kept game holds, the game or why it cannot
     // be trusted; one not trusted set aside, with the notice (false where it could not be).
     bool ordner_bereit(QStringList& hinweise) const;
+    void reste_aufraeumen() const;
     std::vector<int> kandidaten() const;
     static std::variant<Spielverlauf, const char*> beurteilen(const Dateiinhalt& inhalt);
     static bool misstrauen(const Dateiort& ort, const char* grund, QStringList& hinweise);

@@ -174,6 +174,19 @@ TEST_F(SpielstandTest, SeveralTaku_KeepAGameEach_AndLaterStartsResumeTheNewestTh
     EXPECT_EQ(dateien().size(), 2) << "no game was lost or doubled on the way";
 }
 
+TEST_F(SpielstandTest, CopiesLeftByAKilledWrite_AreRemovedAtTheStart_UnlessARunningTakuHoldsTheirGame)
+{
+    Start laufend = starten(); // holds place 1
+    laufend.speicher->sichern(gespielt(9, 2));
+    for (const char* name : {"partie-1.taku.neu-4711-1", "partie-7.taku.neu-4711-2", "partie-7.taku.neu-12-9", "partie-7.taku.neues"})
+        schreibe(name, "TAKU-Partie 1\n");
+    schreibe("partie-8.taku", QByteArray::fromStdString(*partie_schreiben(gespielt(3, 2))));
+    Start neu = starten();
+    EXPECT_TRUE(neu.fortgesetzt) << "the waiting game is resumed as ever";
+    EXPECT_EQ(dateien(), (QStringList{"partie-1.taku", "partie-1.taku.neu-4711-1", "partie-7.taku.neues", "partie-8.taku"}))
+        << "only the copies of games no running TAKU holds go, and nothing else";
+}
+
 TEST_F(SpielstandTest, AKeptGameThatCannotBeTrusted_IsSetAsideByteForByte_AndTheStartGoesOn)
 {
     const std::string gut = *partie_schreiben(gespielt(4, 8));
