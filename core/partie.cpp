@@ -70,14 +70,17 @@ Wuerfelergebnis Partie::wuerfelzug()
     return ergebnis;
 }
 
-bool Partie::nachspielen(Spielverlauf verlauf, std::size_t schritte)
+bool Partie::nachspielen(Spielverlauf verlauf, std::size_t schritte, const std::function<void(const Spielfeld&)>& nach_jedem)
 {
     neues_spiel();
     const std::size_t anzahl = std::min(schritte, verlauf.ereignisse.size());
     im_nachspiel_ = true;
     bool passt = true;
-    for (std::size_t i = 0; i < anzahl && passt; ++i)
+    for (std::size_t i = 0; i < anzahl && passt; ++i) {
         passt = ereignis_nachspielen(verlauf.ereignisse[i]);
+        if (passt && nach_jedem)
+            nach_jedem(spielfeld_);
+    }
     im_nachspiel_ = false;
     if (passt)
         brett_geaendert();

@@ -10,6 +10,7 @@
 #include "spielverlauf.h"
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -62,7 +63,9 @@ public:
     // throws give, a placement refused or capturing otherwise than recorded. What a new game
     // keeps from the last (the last placement, throw and targets) stays until a step sets it.
     // The record is taken by value, so a game can go back along its own.
-    bool nachspielen(Spielverlauf verlauf, std::size_t schritte = std::numeric_limits<std::size_t>::max());
+    // nach_jedem, where given, sees the board after each step.
+    bool nachspielen(Spielverlauf verlauf, std::size_t schritte = std::numeric_limits<std::size_t>::max(),
+                     const std::function<void(const Spielfeld&)>& nach_jedem = {});
 
     // A game kept from an earlier run: played again as nachspielen does, then saying so until
     // its first move or a hint.

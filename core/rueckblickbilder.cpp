@@ -23,14 +23,12 @@ std::array<Feldzustand, feld_anzahl> brett(const Spielfeld& feld)
 std::vector<Rueckblickbild> rueckblick_bilder(const Spielverlauf& verlauf, std::size_t laenge)
 {
     laenge = std::min(laenge, verlauf.ereignisse.size());
-    // The boards after 0, 1, ... laenge events, each replayed through the game's own moves.
-    std::vector<std::array<Feldzustand, feld_anzahl>> nach(laenge + 1);
+    // The boards after 0, 1, ... laenge events, in one replay through the game's own moves.
+    std::vector<std::array<Feldzustand, feld_anzahl>> nach(1);
+    nach.reserve(laenge + 1);
     Partie partie;
-    for (std::size_t k = 0; k <= laenge; ++k) {
-        if (!partie.nachspielen(verlauf, k))
-            return {};
-        nach[k] = brett(partie.spielfeld());
-    }
+    if (!partie.nachspielen(verlauf, laenge, [&nach](const Spielfeld& feld) { nach.push_back(brett(feld)); }))
+        return {};
     std::vector<Rueckblickbild> bilder(laenge);
     for (std::size_t i = 0; i < laenge; ++i) {
         Rueckblickbild& bild = bilder[i];

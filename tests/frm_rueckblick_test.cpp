@@ -150,6 +150,24 @@ TEST(RueckblickTexte, SayEachRatingAndTheSumsInTheirExactForms)
     EXPECT_EQ(frm_Rueckblick::summentext({0, 5}), "Deine Züge: 0 Punkte · Würfelglück: +5 Punkte");
 }
 
+TEST_F(RueckblickFenster, StonesWithSymbols_ChosenWhileTheReviewIsOpen_ShowOnItsBoardToo)
+{
+    spielen({40, 31});
+    frm_Rueckblick* r = oeffnen();
+    ASSERT_NE(r, nullptr);
+    r->lst_Zuege->setCurrentRow(-1);
+    const auto weiss = [r] { return test::pixel_zaehlen(r->brett->grab().toImage(), aussehen::haupt::zeichen_farbe); };
+    // The first position is the empty board: only the legend's samples could carry marks.
+    const int ohne = weiss();
+    fenster->mnu_Zeichen->trigger();
+    ASSERT_TRUE(fenster->mnu_Zeichen->isChecked());
+    r->brett->zeigen(rueckblick_bilder(r->verlauf(), 2)[1], nullptr); // after the first placement: one stone of each kind
+    const int mit = weiss();
+    fenster->mnu_Zeichen->trigger();
+    EXPECT_GT(mit, ohne);
+    EXPECT_EQ(weiss(), ohne) << "and off again";
+}
+
 TEST_F(RueckblickFenster, ClosingTheWindowStopsItsAnalysisAtOnceAndLeavesNoThread)
 {
     spielen({40, 31, 49, 22, 58});
@@ -300,6 +318,20 @@ protected:
                schwarz_in(b, QRectF(f.left() - 4, f.center().y(), 2, 1));
     }
     static bool kreuz(const QImage& b, int n) { return schwarz_in(b, QRectF(Rueckblickbrett::feld(n).center(), QSizeF(1, 1))); }
+    // The small square in the corner, black-edged, in the player's colour, where a stone was knocked off.
+    static bool geschlagen(const QImage& b, int n)
+    {
+        const QPointF ecke(Rueckblickbrett::feld(n).topLeft());
+        return schwarz_in(b, QRectF(ecke, QSizeF(1, 1))) && test::farbe_bei(b, ecke + QPointF(3.5, 3.5)) == aussehen::haupt::feld_spieler;
+    }
+    // The first dice move that knocked a stone off, and that stone.
+    std::pair<std::size_t, int> erster_schlag() const
+    {
+        for (std::size_t i = 0; i < verlauf.ereignisse.size(); ++i)
+            if (const auto* w = std::get_if<Wuerfelzug>(&verlauf.ereignisse[i]); w && w->geschlagen.size() > 0)
+                return {i, w->geschlagen[0]};
+        return {0, -1};
+    }
 
     QWidget haupt;
     Spielverlauf verlauf;
@@ -310,6 +342,7 @@ protected:
 TEST_F(RueckblickBrettTest, EveryEntrysBoard_IsTheGamesBoardThen_WithThePlayedTheBetterAndTheTargetsMarked)
 {
     const QColor farben[] = {aussehen::haupt::feld_frei, aussehen::haupt::feld_spieler, aussehen::haupt::feld_wuerfel};
+    ASSERT_GE(erster_schlag().second, 0) << "the game knocks a stone off somewhere";
     bewerten(verlauf.ereignisse.size());
     for (std::size_t i = 0; i < verlauf.ereignisse.size(); ++i) {
         SCOPED_TRACE(i);
@@ -326,6 +359,8 @@ TEST_F(RueckblickBrettTest, EveryEntrysBoard_IsTheGamesBoardThen_WithThePlayedTh
             ASSERT_EQ(doppelrahmen(b, n), zug && zug->verlust() > 0 && zug->bestes_feld == n) << "field " << n;
             const bool ziel = wurf && std::find(wurf->ziele.werte.begin(), wurf->ziele.werte.end(), n) != wurf->ziele.werte.end();
             ASSERT_EQ(kreuz(b, n), ziel) << "field " << n;
+            const bool schlag = wurf && std::find(wurf->geschlagen.begin(), wurf->geschlagen.end(), n) != wurf->geschlagen.end();
+            ASSERT_EQ(geschlagen(b, n), schlag) << "field " << n;
         }
     }
 }
@@ -446,13 +481,17 @@ TEST_F(RueckblickBrettTest, AScreenReaderWalksTheBoardFieldByField_HearingWhatIs
     }
     EXPECT_EQ(brett->child(erster.feld)->text(QAccessible::Description), "frei, gespielt");
     EXPECT_EQ(brett->child(besser)->text(QAccessible::Description), "frei, besser");
-    // The dice move after it: its targets, and what they hit.
+    // The dice move after it: its targets.
     r->lst_Zuege->setCurrentRow(1);
     const auto& wurf = std::get<Wuerfelzug>(verlauf.ereignisse[1]);
     EXPECT_TRUE(brett->child(wurf.ziele[1])->text(QAccessible::Description).startsWith("Würfelstein, Ziel"));
-    EXPECT_EQ(brett->child(erster.feld)->text(QAccessible::Description),
-              std::find(wurf.ziele.werte.begin(), wurf.ziele.werte.end(), erster.feld) != wurf.ziele.werte.end() ? "Würfelstein, Ziel, eigener Stein geschlagen"
-                                                                                                                : "eigener Stein");
+    // One that knocked a stone off, chosen as a screen reader's table selects an entry.
+    const auto [schlag, feld] = erster_schlag();
+    ASSERT_GE(feld, 0);
+    bewerten(schlag + 1);
+    r->lst_Zuege->item(static_cast<int>(schlag))->setSelected(true);
+    EXPECT_EQ(r->gewaehlt(), static_cast<int>(schlag)) << "the board follows the selection";
+    EXPECT_EQ(brett->child(feld)->text(QAccessible::Description), "Würfelstein, Ziel, eigener Stein geschlagen");
 }
 
 } // namespace

@@ -66,7 +66,8 @@ void chancenverlauf_zeichnen(Zeichenflaeche& f, const std::vector<Bewertung>& be
     if (gewaehlt >= 0 && static_cast<std::size_t>(gewaehlt) < bewertungen.size()) {
         const double x = gewaehlt + 1, y = chance_danach(bewertungen[static_cast<std::size_t>(gewaehlt)]);
         f.linie(x, tabelle::chance_oben, x, tabelle::chance_unten, tabelle::gitter);
-        f.rechteck(x - 3 * r, y - 3 * ry, x + 3 * r, y + 3 * ry, tabelle::linie);
+        // Within the right margin at the last point.
+        f.rechteck(x - 2 * r, y - 2 * ry, x + 2 * r, y + 2 * ry, tabelle::linie);
     }
     f.fuellstil_setzen(Fuellstil::ausgefuellt);
     for (std::size_t i = 0; i < bewertungen.size(); ++i) {

@@ -69,6 +69,12 @@ frm_Rueckblick::frm_Rueckblick(const Spielverlauf& verlauf, QWidget& hauptfenste
     if (!bilder_.empty())
         brett->zeigen(bilder_.front(), nullptr);
     connect(lst_Zuege, &QListWidget::currentRowChanged, this, &frm_Rueckblick::waehlen);
+    // An entry selected otherwise (a screen reader's table) becomes the current one, as a key makes it.
+    connect(lst_Zuege, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> gewaehlt = lst_Zuege->selectedItems();
+        if (!gewaehlt.isEmpty() && gewaehlt.front() != lst_Zuege->currentItem())
+            lst_Zuege->setCurrentItem(gewaehlt.front());
+    });
     lst_Zuege->installEventFilter(this);
 
     mit_escape_schliessen(this);
@@ -131,7 +137,8 @@ void frm_Rueckblick::zeichen_zeigen(bool an) { brett->zeichen_zeigen(an); }
 
 bool frm_Rueckblick::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == Verlauf && ereignis->type() == QEvent::MouseButtonPress && !bewertungen_.empty()) {
+    if (objekt == Verlauf && ereignis->type() == QEvent::MouseButtonPress && !bewertungen_.empty() &&
+        static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
         const std::size_t punkt = chancenverlauf_punkt(maus->position().x(), laenge_);
         lst_Zuege->setCurrentRow(static_cast<int>(std::min(punkt, bewertungen_.size() - 1)));

@@ -5,6 +5,7 @@
 #include "aussehen.h"
 #include "brettanzeige.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPointer>
@@ -42,11 +43,21 @@ QRect Rueckblickbrett::feld(int n)
 
 void Rueckblickbrett::zeigen(const Rueckblickbild& bild, const Bewertung* bewertung)
 {
+    std::array<QString, feld_anzahl> vorher;
+    for (int n = 0; n < feld_anzahl; ++n)
+        vorher[static_cast<std::size_t>(n)] = beschreibung(n);
     bild_ = bild;
     besser_ = -1;
     if (const auto* zug = bewertung ? std::get_if<Zugbewertung>(bewertung) : nullptr; zug && zug->verlust() > 0)
         besser_ = zug->bestes_feld;
     update();
+    // A screen reader that keeps what it read hears of every field that now reads otherwise.
+    for (int n = 0; n < feld_anzahl; ++n)
+        if (beschreibung(n) != vorher[static_cast<std::size_t>(n)]) {
+            QAccessibleEvent ereignis(this, QAccessible::DescriptionChanged);
+            ereignis.setChild(n);
+            QAccessible::updateAccessibility(&ereignis);
+        }
 }
 
 void Rueckblickbrett::zeichen_zeigen(bool an)
