@@ -43,6 +43,14 @@ Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
         const QByteArray teil = name.left(ende);
         if (teil.endsWith('/'))
             continue;
+        // A link anywhere on the way that another user owns (root aside) could lead into any
+        // folder of this user's: never followed, whatever the kernel's link protection says.
+        struct stat art {};
+        if (::lstat(teil.constData(), &art) == 0 && S_ISLNK(art.st_mode) && art.st_uid != ::geteuid() && art.st_uid != 0) {
+            fehler_ = Dateifehler::fremde_verknuepfung;
+            datei_ = phrase_ordner(QFile::decodeName(teil));
+            return;
+        }
         if (::mkdir(teil.constData(), 0700) != 0 && errno != EEXIST) {
             const qsizetype schnitt = teil.lastIndexOf('/');
             const QByteArray eltern = schnitt > 0 ? teil.left(schnitt) : QByteArray("/");

@@ -383,13 +383,29 @@ TEST_F(SpielstandTest, AFolderWhereNoLockCanBeMade_IsNamed_AndAnotherUsersLinkIs
     const QByteArray verweis = QFile::encodeName(ordner.filePath("taku"));
     ASSERT_EQ(::symlink(QFile::encodeName(eigener).constData(), verweis.constData()), 0);
     ASSERT_EQ(::lchown(verweis.constData(), 65534, 65534), 0);
-    Partiespeicher speicher(ordner.filePath("taku"));
-    Partie partie;
-    QStringList hinweise;
-    EXPECT_FALSE(speicher.fortsetzen(partie, hinweise));
-    ASSERT_EQ(hinweise.size(), 1);
-    EXPECT_TRUE(hinweise[0].contains("anderen Benutzer")) << hinweise[0].toStdString();
-    EXPECT_TRUE(QDir(eigener).isEmpty()) << "nothing made behind it";
+    // The same link anywhere above the folder ("$XDG_STATE_HOME" itself), in a folder of that
+    // user's own, where the kernel follows it whatever its link protection.
+    const QString fremd = ordner.filePath("fremd");
+    ASSERT_TRUE(QDir().mkpath(fremd));
+    ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), 65534, 65534), 0);
+    const QByteArray oben = QFile::encodeName(fremd + "/zustand");
+    ASSERT_EQ(::symlink(QFile::encodeName(eigener).constData(), oben.constData()), 0);
+    ASSERT_EQ(::lchown(oben.constData(), 65534, 65534), 0);
+    const std::pair<QString, QString> faelle[] = {
+        {ordner.filePath("taku"), "Der Ordner " + ordner.filePath("taku")},
+        {fremd + "/zustand/taku", "Der Ordner " + fremd + "/zustand"},
+    };
+    for (const auto& [pfad, genannt] : faelle) {
+        SCOPED_TRACE(pfad.toStdString());
+        Partiespeicher speicher(pfad);
+        Partie partie;
+        QStringList hinweise;
+        EXPECT_FALSE(speicher.fortsetzen(partie, hinweise));
+        ASSERT_EQ(hinweise.size(), 1);
+        EXPECT_TRUE(hinweise[0].startsWith(genannt + " ist eine Verknüpfung, die einem anderen Benutzer gehört; TAKU folgt ihr nicht."))
+            << hinweise[0].toStdString();
+        EXPECT_TRUE(QDir(eigener).isEmpty()) << "nothing made behind it";
+    }
 }
 
 TEST_F(SpielstandTest, AFolderOthersMayChange_KeepsNothing)
