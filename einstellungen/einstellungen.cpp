@@ -116,7 +116,7 @@ Einstellungen::Einstellungen(QString datei) : datei_(std::move(datei))
     fehler_gemeldet_ = !stand.ergebnis;
     if (!stand.ergebnis)
         melden(befund(stand.ergebnis.fehler, stand.ergebnis.datei) + QLatin1Char(' ') + voreinstellung);
-    else if (stand.inhalt.zu_gross)
+    else if ((zu_gross_gemeldet_ = stand.inhalt.zu_gross))
         melden(QCoreApplication::translate("Einstellungen", "Die Einstellungsdatei %1 ist zu groß.").arg(datei_) + QLatin1Char(' ') + voreinstellung);
     else
         steine_mit_zeichen_ = zeichen_lesen(stand.inhalt.bytes).value_or(false);
@@ -143,7 +143,9 @@ void Einstellungen::steine_mit_zeichen_setzen(bool an)
                                                          return std::nullopt;
                                                      return zeichen_schreiben(jetzt.bytes, an);
                                                  });
-    if (!ergebnis.aufbewahrt.isEmpty())
+    // Said once a run: a file too large was named at the start already, and goes aside as
+    // NAME.invalid as every file the game cannot take does.
+    if (!ergebnis.aufbewahrt.isEmpty() && !std::exchange(zu_gross_gemeldet_, true))
         melden(QCoreApplication::translate("Einstellungen", "Die Einstellungsdatei %1 war zu groß und liegt unverändert unter %2.").arg(datei_, ergebnis.aufbewahrt));
     // Said once a run: a player who toggles again learns nothing new.
     if (!ergebnis && !fehler_gemeldet_) {

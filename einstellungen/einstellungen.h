@@ -28,6 +28,7 @@ private:
     QString datei_;
     bool steine_mit_zeichen_ = false;
     bool fehler_gemeldet_ = false;
+    bool zu_gross_gemeldet_ = false;
     Schlafen schlafen_;
     Warten* warten_ = &schlafen_;
 };

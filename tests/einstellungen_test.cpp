@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -131,6 +132,29 @@ TEST_F(EinstellungenTest, AReadMakesNothing_AndAnotherUsersLinkToTheFolderIsNotF
     e.steine_mit_zeichen_setzen(true);
     EXPECT_TRUE(e.steine_mit_zeichen()) << "this run keeps the choice";
     EXPECT_TRUE(QDir(opfer).isEmpty()) << "nothing written behind the link";
+}
+
+TEST_F(EinstellungenTest, AFileTooLarge_IsNamedOnceARun_AndKeptAsideWhole)
+{
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath("taku")));
+    QFile f(datei());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray gross(100 * 1024, 'x');
+    f.write(gross);
+    f.close();
+    ::testing::internal::CaptureStderr();
+    {
+        Einstellungen e(datei());
+        e.steine_mit_zeichen_setzen(true);
+        e.steine_mit_zeichen_setzen(false);
+    }
+    const std::string gesagt = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << gesagt;
+    EXPECT_NE(gesagt.find("ist zu groß"), std::string::npos) << gesagt;
+    QFile beiseite(datei() + ".invalid");
+    ASSERT_TRUE(beiseite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(beiseite.readAll(), gross);
+    EXPECT_FALSE(Einstellungen(datei()).steine_mit_zeichen()) << "the last choice written in its place";
 }
 
 TEST(EinstellungsortTest, TheSettingsFolder_ByTheBaseDirectoryRules)
