@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The review window: opened from the game, filled entry by entry, walked by keyboard and screen
 // reader, and its analysis gone the moment the window or the game moves on.
+#include "aufgeschriebene_partien.h"
 #include "chancenverlauf.h"
 #include "frm_rueckblick.h"
 #include "partiedatei.h"
@@ -428,10 +429,7 @@ TEST(RueckblickEnde, AReviewThatStopsAtTheDecidingMove_SaysWhere_AndOneOfTheWhol
 {
     QWidget haupt;
     // A chain down the middle column, then moves past it: the review ends at the ninth placement.
-    const std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen("TAKU-Partie 1\nS 4\nW 7 1 3 7 1 2 1 8 7\nS 13\nW 2 1 6 2 9 3 2 1 4\n"
-                                                                                "S 22\nW 9 9 4 7 1 6 2 8 3\nS 31\nW 5 1 7 9 1 2 2 1 3\nS 40\n"
-                                                                                "W 7 1 7 7 3 3 9 5 7\nS 49\nW 9 1 2 9 9 4 2 5 3\nS 58\n"
-                                                                                "W 9 8 3 6 9 4 2 1 6\nS 67\nW 5 3 7 7 8 4 2 4 7\nS 76\n");
+    const std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen(test::verbundene_partie);
     ASSERT_TRUE(std::holds_alternative<Spielverlauf>(gelesen));
     test::FesterZufall wuerfel(2);
     Partie partie(&wuerfel);

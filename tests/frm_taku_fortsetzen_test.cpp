@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game left in the window is there at the next start, drawn as it was; "neu" and a result
 // end it; a kept game that cannot be trusted is named in a notice.
+#include "aufgeschriebene_partien.h"
 #include "partiedatei.h"
 #include "pruef_taku.h"
 #include "qstring_ausgabe.h"
@@ -146,81 +147,8 @@ TEST_F(FortsetzenTest, AGameLeftMidway_ComesBackAsItWasLeft_PixelForPixel)
 TEST_F(FortsetzenTest, AGameLeftWalledOffOrConnected_ComesBackWithItsFrames_AsTheWindowThatPlayedIt)
 {
     const std::pair<const char*, const char*> faelle[] = {
-        {"walled off", R"(TAKU-Partie 1
-S 44
-W 9 1 6 2 8 7 9 4 8
-S 66
-W 6 5 8 6 3 7 9 4 6
-S 69
-W 7 8 4 5 1 4 1 3 2
-S 53
-W 7 3 8 2 1 8 1 5 6 / 53
-S 28
-W 6 4 8 9 3 8 2 5 6
-S 10
-W 5 3 6 6 3 7 9 5 3
-S 51
-W 1 1 4 6 1 8 5 3 8
-S 51
-W 7 1 3 7 1 8 7 9 6
-S 73
-W 5 1 7 6 1 2 6 5 8 / 44 66
-S 2
-W 7 1 7 7 5 4 6 3 2
-S 77
-W 7 3 4 2 5 2 1 8 7
-S 73
-W 9 3 2 9 8 8 6 5 2
-S 35
-W 1 8 8 1 3 2 2 4 3
-S 31
-W 7 4 4 5 9 8 9 4 8 / 73
-S 24
-W 5 8 3 7 4 7 9 3 4
-S 31
-W 9 3 4 7 8 8 9 1 7
-S 16
-W 7 3 6 5 3 2 6 8 8
-S 77
-W 7 9 4 1 1 8 5 4 8
-S 4
-W 5 5 8 7 4 4 5 9 4 / 31
-S 38
-W 9 3 8 6 4 6 7 1 8
-S 79 / 78
-W 9 4 7 7 5 2 7 9 7 / 77
-S 3
-W 9 9 8 6 9 7 9 5 7
-S 28
-W 5 8 6 5 9 8 6 1 7
-S 79
-W 1 8 4 6 3 8 1 3 3
-S 78
-W 9 3 6 2 4 8 7 9 4 / 78 28
-S 75
-W 7 3 2 9 5 2 2 8 3
-S 71 / 80
-W 6 8 6 6 1 6 6 8 6 / 3
-)"},
-        {"connected", R"(TAKU-Partie 1
-S 4
-W 7 1 3 7 1 2 1 8 7
-S 13
-W 2 1 6 2 9 3 2 1 4
-S 22
-W 9 9 4 7 1 6 2 8 3
-S 31
-W 5 1 7 9 1 2 2 1 3
-S 40
-W 7 1 7 7 3 3 9 5 7
-S 49
-W 9 1 2 9 9 4 2 5 3
-S 58
-W 9 8 3 6 9 4 2 1 6
-S 67
-W 5 3 7 7 8 4 2 4 7
-S 76
-)"},
+        {"walled off", test::verlassene_mauer},
+        {"connected", test::verbundene_partie},
     };
     for (const auto& [name, text] : faelle) {
         SCOPED_TRACE(name);

@@ -3,6 +3,7 @@
 // The game object: what the board says and in which precedence, when a hint's answer still
 // counts, and the record that rebuilds every step of a game.
 #include "partie.h"
+#include "aufgeschriebene_partien.h"
 #include "partiedatei.h"
 #include "skriptzufall.h"
 #include "stellung.h"
@@ -276,100 +277,7 @@ TEST(PartieTest, ARecordThatBreaksTheRules_IsRefusedAndLeavesANewGame)
 TEST(PartieTest, AResumedGame_SaysSoUntilItsFirstMoveOrAHint_BelowConnectionAndWalls)
 {
     // Games that end open (the player to move), connected and walled off, each kept and resumed.
-    const char* const aufgeschrieben[3] = {
-        R"(TAKU-Partie 1
-S 24
-W 1 1 4 1 4 8 5 1 6
-S 79
-W 6 1 6 7 3 4 2 3 7
-S 9
-W 5 3 3 7 4 3 2 1 2
-S 44
-W 1 8 6 7 4 6 5 3 6
-S 0
-W 9 4 2 2 9 3 6 1 6
-S 7
-W 9 5 8 9 1 7 5 5 7
-S 68
-W 1 4 3 1 3 2 1 1 2
-S 29
-W 2 9 6 9 1 7 7 8 8 / 9
-S 55
-W 6 4 3 9 5 6 6 5 7
-S 34
-W 7 4 6 7 9 7 5 1 2
-S 18
-W 5 8 7 2 1 7 5 9 8
-S 24
-W 7 5 8 7 1 8 2 9 2
-S 62
-W 2 4 7 6 5 2 1 3 7 / 62
-)",
-        R"(TAKU-Partie 1
-S 4
-W 7 1 3 7 1 2 1 8 7
-S 13
-W 2 1 6 2 9 3 2 1 4
-S 22
-W 9 9 4 7 1 6 2 8 3
-S 31
-W 5 1 7 9 1 2 2 1 3
-S 40
-W 7 1 7 7 3 3 9 5 7
-S 49
-W 9 1 2 9 9 4 2 5 3
-S 58
-W 9 8 3 6 9 4 2 1 6
-S 67
-W 5 3 7 7 8 4 2 4 7
-S 76
-)",
-        R"(TAKU-Partie 1
-S 6
-W 6 9 3 6 1 7 5 9 3
-S 71
-W 5 1 8 5 1 8 6 9 4
-S 25
-W 2 9 6 7 8 2 2 4 3 / 25
-S 19
-W 5 3 7 2 3 3 7 1 6
-S 73
-W 6 3 8 5 3 7 9 4 6
-S 54
-W 2 3 3 5 3 3 6 5 6
-S 39
-W 6 3 6 5 4 4 1 5 8 / 71
-S 63
-W 9 3 6 9 1 7 7 4 8
-S 66
-W 9 4 8 7 9 2 9 4 2
-S 5
-W 6 9 6 6 4 4 2 9 8
-S 39
-W 6 8 7 2 9 8 6 4 2 / 73
-S 37
-W 1 5 8 6 5 2 1 4 8
-S 36
-W 9 1 7 9 5 3 2 8 3
-S 54
-W 5 8 3 7 9 3 7 5 7 / 37
-S 10
-W 2 5 8 9 4 8 9 8 3
-S 17
-W 5 4 6 9 4 7 2 8 8
-S 40
-W 1 3 7 1 9 7 6 8 6 / 6
-S 72
-W 9 8 3 9 4 8 7 8 7
-S 36
-W 7 9 8 2 1 4 2 5 6 / 54 5
-S 11
-W 6 1 2 6 4 3 5 4 7
-S 57
-W 1 3 8 9 1 8 2 5 2
-S 34
-)",
-    };
+    const char* const aufgeschrieben[3] = {test::offene_partie, test::verbundene_partie, test::vermauerte_partie};
     std::optional<Spielverlauf> ende[3];
     for (int i = 0; i < 3; ++i) {
         std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen(aufgeschrieben[i]);
