@@ -25,9 +25,10 @@ Dateiergebnis unter_sperre(const Dateiort& ort, const Umschreibung& umschreiben)
     if (alt.fehler != Dateifehler::keiner)
         return fehlschlag(alt.fehler, true, ort.datei_phrase());
     std::optional<std::string> neu = umschreiben(alt);
-    // A file its owner made read-only is theirs to keep as it is; root's writes, which the
-    // kernel would allow, included. What changes nothing writes nothing anyway.
-    if (neu && alt.merkmale && (alt.merkmale->st_mode & S_IWUSR) == 0 && *neu != alt.bytes)
+    // A file its owner made read-only is theirs to keep as it is, understood or not (nothing is
+    // set aside either); root's writes, which the kernel would allow, included. What changes
+    // nothing writes nothing anyway.
+    if (alt.merkmale && (alt.merkmale->st_mode & S_IWUSR) == 0 && (!neu || *neu != alt.bytes))
         return fehlschlag(Dateifehler::nur_lesbar, false, ort.datei_phrase());
     std::optional<struct stat> bisher = alt.merkmale;
     Dateiergebnis ergebnis;

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,6 +29,38 @@ QString benutzerordner(const char* variable, const char* unter_home)
     return QDir::cleanPath(heim + QLatin1Char('/') + QLatin1String(unter_home));
 }
 
+namespace {
+
+// The first link owned by another user (root aside) met in following pfad, an absolute path,
+// through the links of the user's own and root's as the kernel would: that link's path, or
+// nothing. Links too deep or in a circle are left for the kernel to refuse.
+std::optional<QByteArray> fremder_verweis(const QByteArray& pfad, int tiefe = 0)
+{
+    if (tiefe > 40)
+        return std::nullopt;
+    for (qsizetype ende = 1; ende <= pfad.size(); ++ende) {
+        if (ende < pfad.size() && pfad[ende] != '/')
+            continue;
+        const QByteArray teil = pfad.left(ende);
+        struct stat art {};
+        if (teil.endsWith('/') || ::lstat(teil.constData(), &art) != 0 || !S_ISLNK(art.st_mode))
+            continue;
+        if (art.st_uid != ::geteuid() && art.st_uid != 0)
+            return teil;
+        QByteArray ziel(4096, '\0');
+        const ssize_t laenge = ::readlink(teil.constData(), ziel.data(), static_cast<std::size_t>(ziel.size()));
+        if (laenge <= 0 || laenge >= ziel.size())
+            return std::nullopt;
+        ziel.truncate(laenge);
+        // The target read from where the link stands, then the rest of the path after it.
+        const QByteArray ort = ziel.startsWith('/') ? ziel : teil.left(teil.lastIndexOf('/') + 1) + ziel;
+        return fremder_verweis(ort + pfad.mid(ende), tiefe + 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
 {
     const QByteArray name = QFile::encodeName(pfad);
@@ -43,12 +76,12 @@ Privatordner::Privatordner(const QString& pfad) : pfad_(pfad)
         const QByteArray teil = name.left(ende);
         if (teil.endsWith('/'))
             continue;
-        // A link anywhere on the way that another user owns (root aside) could lead into any
-        // folder of this user's: never followed, whatever the kernel's link protection says.
-        struct stat art {};
-        if (::lstat(teil.constData(), &art) == 0 && S_ISLNK(art.st_mode) && art.st_uid != ::geteuid() && art.st_uid != 0) {
+        // A link anywhere on the way that another user owns (root aside), also behind one of the
+        // user's own, could lead into any folder of this user's: never followed, whatever the
+        // kernel's link protection says.
+        if (const std::optional<QByteArray> fremd = fremder_verweis(teil); fremd) {
             fehler_ = Dateifehler::fremde_verknuepfung;
-            datei_ = phrase_ordner(QFile::decodeName(teil));
+            datei_ = phrase_ordner(QFile::decodeName(*fremd));
             return;
         }
         if (::mkdir(teil.constData(), 0700) != 0 && errno != EEXIST) {

@@ -357,23 +357,39 @@ TEST_F(DateienTest, Replacing_KeepsTheFilesOwnerAndPermissions)
     EXPECT_EQ(inhalt("notiz.txt"), "ok\nok\n");
 }
 
-TEST_F(DateienTest, AFileItsOwnerMadeReadOnly_IsLeftAsItIs_NamedOnce_AndWrittenAgainOnceAllowed)
+TEST_F(DateienTest, AFileItsOwnerMadeReadOnly_IsLeftAsItIs_UnderstoodOrNot_AndWrittenAgainOnceAllowed)
 {
-    schreibe("notiz.txt", "ok\n");
     const QByteArray name = pfad().toLocal8Bit();
-    ASSERT_EQ(::chmod(name.constData(), 0444), 0);
-    const Dateiergebnis ergebnis = zeile_anhaengen();
-    EXPECT_EQ(ergebnis.fehler, Dateifehler::nur_lesbar);
-    EXPECT_FALSE(ergebnis.beim_lesen);
-    EXPECT_EQ(befund(ergebnis.fehler, ergebnis.datei),
-              "Die Notiz " + pfad() + " ist schreibgeschützt; TAKU ändert sie nicht. Bitte den Schreibschutz aufheben, wenn TAKU weiter hineinschreiben soll.");
-    EXPECT_EQ(inhalt("notiz.txt"), "ok\n");
-    struct stat st {};
-    ASSERT_EQ(::stat(name.constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0444u);
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"notiz.txt"}) << "nothing kept aside, nothing left beside it";
+    const std::pair<const char*, QByteArray> faelle[] = {
+        {"understood", "ok\n"},
+        {"not understood", "kaputt\n"},
+        {"too large", QByteArray(70000, 'x')},
+    };
+    for (const auto& [fall, bytes] : faelle) {
+        SCOPED_TRACE(fall);
+        QFile::remove(pfad());
+        schreibe("notiz.txt", bytes);
+        ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+        struct stat vorher {};
+        ASSERT_EQ(::stat(name.constData(), &vorher), 0);
+        const Dateiergebnis ergebnis = zeile_anhaengen();
+        EXPECT_EQ(ergebnis.fehler, Dateifehler::nur_lesbar);
+        EXPECT_FALSE(ergebnis.beim_lesen);
+        EXPECT_TRUE(ergebnis.aufbewahrt.isEmpty());
+        EXPECT_EQ(befund(ergebnis.fehler, ergebnis.datei), "Die Notiz " + pfad() +
+                                                               " ist schreibgeschützt; TAKU ändert sie nicht. Bitte den Schreibschutz aufheben, wenn TAKU "
+                                                               "weiter hineinschreiben soll.");
+        EXPECT_EQ(inhalt("notiz.txt"), bytes);
+        struct stat nachher {};
+        ASSERT_EQ(::stat(name.constData(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino) << "the same file";
+        EXPECT_EQ(nachher.st_mode & 07777, 0444u);
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"notiz.txt"}) << "nothing kept aside, nothing left beside it";
+    }
 
     ASSERT_EQ(::chmod(name.constData(), 0644), 0);
+    QFile::remove(pfad());
+    schreibe("notiz.txt", "ok\n");
     EXPECT_TRUE(zeile_anhaengen());
     EXPECT_EQ(inhalt("notiz.txt"), "ok\nok\n");
 }

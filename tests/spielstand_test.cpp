@@ -391,9 +391,12 @@ TEST_F(SpielstandTest, AFolderWhereNoLockCanBeMade_IsNamed_AndAnotherUsersLinkIs
     const QByteArray oben = QFile::encodeName(fremd + "/zustand");
     ASSERT_EQ(::symlink(QFile::encodeName(eigener).constData(), oben.constData()), 0);
     ASSERT_EQ(::lchown(oben.constData(), 65534, 65534), 0);
+    // And behind a link of this user's own, relative, leading to that one.
+    ASSERT_EQ(::symlink("fremd/zustand", QFile::encodeName(ordner.filePath("ueber")).constData()), 0);
     const std::pair<QString, QString> faelle[] = {
         {ordner.filePath("taku"), "Der Ordner " + ordner.filePath("taku")},
         {fremd + "/zustand/taku", "Der Ordner " + fremd + "/zustand"},
+        {ordner.filePath("ueber") + "/taku", "Der Ordner " + ordner.filePath("fremd/zustand")},
     };
     for (const auto& [pfad, genannt] : faelle) {
         SCOPED_TRACE(pfad.toStdString());
