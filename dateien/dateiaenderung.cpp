@@ -18,10 +18,10 @@ Dateiergebnis fehlschlag(Dateifehler fehler, bool beim_lesen, QString datei) { r
 QString betroffen(Dateifehler fehler, const Dateiort& ort) { return ordner_entscheidet(fehler) ? ort.ordner_phrase() : ort.datei_phrase(); }
 
 // The change itself, under the lock, with the file found at ort.
-Dateiergebnis unter_sperre(const Dateiort& ort, const Umschreibung& umschreiben)
+Dateiergebnis unter_sperre(const Dateiort& ort, const Umschreibung& umschreiben, std::size_t lesegrenze)
 {
     // Never write what was not read: a file that exists but cannot be read keeps its bytes.
-    const Dateiinhalt alt = datei_lesen(ort);
+    const Dateiinhalt alt = datei_lesen(ort, lesegrenze);
     if (alt.fehler != Dateifehler::keiner)
         return fehlschlag(alt.fehler, true, ort.datei_phrase());
     std::optional<std::string> neu = umschreiben(alt);
@@ -51,7 +51,7 @@ Dateiergebnis unter_sperre(const Dateiort& ort, const Umschreibung& umschreiben)
 
 } // namespace
 
-Dateistand datei_einlesen(const QString& pfad, Benennung benennen)
+Dateistand datei_einlesen(const QString& pfad, Benennung benennen, std::size_t lesegrenze)
 {
     // Nothing there (nor behind a link of the user's): nothing to read, and a read makes nothing.
     struct stat merkmale {};
@@ -60,14 +60,14 @@ Dateistand datei_einlesen(const QString& pfad, Benennung benennen)
     const Fund fund = datei_finden(pfad, benennen);
     if (fund.fehler != Dateifehler::keiner)
         return {fehlschlag(fund.fehler, fund.beim_lesen, fund.datei), {}};
-    Dateiinhalt inhalt = datei_lesen(fund.ort);
+    Dateiinhalt inhalt = datei_lesen(fund.ort, lesegrenze);
     if (inhalt.fehler != Dateifehler::keiner)
         return {fehlschlag(inhalt.fehler, true, fund.datei), {}};
     return {{}, std::move(inhalt)};
 }
 
 Dateiergebnis datei_aendern(const QString& pfad, Benennung benennen, std::chrono::milliseconds grenze, Warten& warten,
-                            const Umschreibung& umschreiben)
+                            const Umschreibung& umschreiben, std::size_t lesegrenze)
 {
     Dateiergebnis ergebnis;
     QString aufbewahrt;
@@ -88,7 +88,7 @@ Dateiergebnis datei_aendern(const QString& pfad, Benennung benennen, std::chrono
             break;
         }
         // A link pointed elsewhere while we waited: this lock is not the file's any more.
-        ergebnis = ort_gilt(pfad, fund.ort) ? unter_sperre(fund.ort, umschreiben) : fehlschlag(Dateifehler::veraendert, false, fund.datei);
+        ergebnis = ort_gilt(pfad, fund.ort) ? unter_sperre(fund.ort, umschreiben, lesegrenze) : fehlschlag(Dateifehler::veraendert, false, fund.datei);
         // What one try kept aside stays named, whatever the next try meets.
         if (!ergebnis.aufbewahrt.isEmpty())
             aufbewahrt = ergebnis.aufbewahrt;

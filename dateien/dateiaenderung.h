@@ -31,8 +31,8 @@ struct Dateistand {
 };
 
 // Reads the file at pfad without its lock; a file that is missing is read as absent, and nothing
-// is made. benennen names it in the errors.
-Dateistand datei_einlesen(const QString& pfad, Benennung benennen);
+// is made. benennen names it in the errors; no more than lesegrenze bytes are read.
+Dateistand datei_einlesen(const QString& pfad, Benennung benennen, std::size_t lesegrenze = lese_grenze);
 
 // The store's part of a change: from what the file holds now (nothing, where it is missing) the
 // bytes it is to hold, or nothing where the store does not understand what it holds.
@@ -44,7 +44,8 @@ using Umschreibung = std::function<std::optional<std::string>(const Dateiinhalt&
 // is kept aside byte for byte under a name that replaces nothing, and umschreiben is asked again
 // as for a missing file. A file that exists but cannot be read is never written. Where a link
 // was pointed elsewhere or the file changed meanwhile, it starts over, a few times at most.
+// umschreiben sees no more than lesegrenze bytes.
 Dateiergebnis datei_aendern(const QString& pfad, Benennung benennen, std::chrono::milliseconds grenze, Warten& warten,
-                            const Umschreibung& umschreiben);
+                            const Umschreibung& umschreiben, std::size_t lesegrenze = lese_grenze);
 
 } // namespace taku

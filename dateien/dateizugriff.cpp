@@ -280,7 +280,7 @@ bool ort_gilt(const QString& pfad, const Dateiort& ort)
     return da && dort ? dieselbe(ueber_den_pfad, *dort) : !da && !dort;
 }
 
-Dateiinhalt datei_lesen(const Dateiort& ort)
+Dateiinhalt datei_lesen(const Dateiort& ort, std::size_t grenze)
 {
     Dateiinhalt d;
     if (!ist_regulaer_oder_fehlt(ort.ordner(), ort.name())) {
@@ -303,10 +303,17 @@ Dateiinhalt datei_lesen(const Dateiort& ort)
         d.fehler = Dateifehler::keine_normale_datei;
         return d;
     }
-    // One byte more than the limit tells a file that is too long.
-    d.bytes.resize(lese_grenze + 1);
+    // One byte more than the limit tells a file that is too long. The buffer starts at the size
+    // the file has now and grows only if it grows meanwhile: a small file is read in small.
+    const std::size_t ganz = grenze + 1;
+    d.bytes.resize(std::min(ganz, static_cast<std::size_t>(merkmale.st_size) + 1));
     std::size_t gelesen = 0;
-    while (gelesen < d.bytes.size()) {
+    for (;;) {
+        if (gelesen == d.bytes.size()) {
+            if (gelesen == ganz)
+                break;
+            d.bytes.resize(std::min(ganz, 2 * gelesen));
+        }
         const ssize_t n = ::read(fd.fd(), d.bytes.data() + gelesen, d.bytes.size() - gelesen);
         if (n < 0 && errno == EINTR)
             continue;
@@ -322,8 +329,8 @@ Dateiinhalt datei_lesen(const Dateiort& ort)
         gelesen += static_cast<std::size_t>(n);
     }
     fd.schliessen();
-    d.zu_gross = gelesen > lese_grenze;
-    d.bytes.resize(std::min(gelesen, lese_grenze));
+    d.zu_gross = gelesen > grenze;
+    d.bytes.resize(std::min(gelesen, grenze));
     d.merkmale = merkmale;
     return d;
 }

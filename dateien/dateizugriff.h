@@ -69,18 +69,19 @@ Fund datei_finden(const QString& pfad, Benennung benennen);
 // been pointed elsewhere since it was found.
 bool ort_gilt(const QString& pfad, const Dateiort& ort);
 
-// Far above any file the game writes; reading no more than this keeps a huge file harmless.
+// Far above the small files the game writes; reading no more than this keeps a huge file
+// harmless. A store whose file may be larger passes its own bound.
 inline constexpr std::size_t lese_grenze = 64 * 1024;
 
 struct Dateiinhalt {
     Dateifehler fehler = Dateifehler::keiner;
     bool vorhanden = false; // false: nothing of that name (any more)
-    bool zu_gross = false;  // longer than lese_grenze; bytes holds its start
+    bool zu_gross = false;  // longer than the bound it was read with; bytes holds its start
     std::string bytes;
     std::optional<struct stat> merkmale; // device, inode, owner and mode
 };
 
-Dateiinhalt datei_lesen(const Dateiort& ort);
+Dateiinhalt datei_lesen(const Dateiort& ort, std::size_t grenze = lese_grenze);
 
 // Replaces the file with inhalt atomically (old content or new, never half) and makes the new
 // name durable in its folder. The name must still be the file bisher, unchanged (absent or
