@@ -74,6 +74,8 @@ QString Speicherergebnis::warnung() const
     if (vorgemerkt)
         teile << text(QT_TRANSLATE_NOOP("Speicherergebnis", "Nicht gespeicherte Ergebnisse bleiben vorgemerkt und werden beim nächsten "
                                                             "Speichern nachgetragen."));
+    if (!zusatz.isEmpty())
+        teile << zusatz;
     return teile.join(QLatin1Char(' '));
 }
 
@@ -86,15 +88,15 @@ void Statistik::ordner_wiederfinden()
         QDir::setCurrent(startordner_); // where nothing is there yet, the path is named below
 }
 
-QString Statistik::dateipfad() const
+QString Statistik::dateipfad(const QString& name) const
 {
     if (!ordner_.isEmpty())
-        return QDir(ordner_).filePath(statistik_dateiname);
+        return QDir(ordner_).filePath(name);
     // A removed folder has no links left: the process stays in it, but nothing can be made there.
     struct stat hier {};
     if (::stat(".", &hier) == 0 && hier.st_nlink == 0)
-        return QDir(startordner_).filePath(statistik_dateiname);
-    return statistik_dateiname;
+        return QDir(startordner_).filePath(name);
+    return name;
 }
 
 bool Statistik::vorgemerkt() const { return offen_.geloescht || offen_.gewonnen != 0 || offen_.verloren != 0; }
@@ -176,7 +178,7 @@ Speicherergebnis Statistik::transaktion()
     if (std::exchange(voll_, false)) {
         // Nothing is added and nothing dropped: the games wait, and the player is told.
         anzeige_berechnen();
-        return {Dateifehler::keiner, Vorgang::speichern, phrase_statistikdatei(dateipfad()), vorgemerkt(), geschrieben.aufbewahrt, true};
+        return {Dateifehler::keiner, Vorgang::speichern, phrase_statistikdatei(dateipfad()), vorgemerkt(), geschrieben.aufbewahrt, true, {}};
     }
     gelesen_ = angewandt(gelesen_);
     offen_ = {};
@@ -231,7 +233,7 @@ Speicherergebnis Statistik::fehlgeschlagen(const Dateiergebnis& ergebnis, Vorgan
     if (vorgang == Vorgang::lesen)
         datei_gelesen_ = false;
     anzeige_berechnen();
-    return {ergebnis.fehler, vorgang, ergebnis.datei, vorgemerkt(), {}};
+    return {ergebnis.fehler, vorgang, ergebnis.datei, vorgemerkt(), {}, false, {}};
 }
 
 } // namespace taku

@@ -34,16 +34,18 @@ struct Speicherergebnis {
     bool vorgemerkt = false; // reported games wait to be written
     QString aufbewahrt;      // a file that could not be understood was kept under this name
     bool voll = false;       // the file was read and left as it was: a count in it cannot grow any more
+    QString zusatz;          // the history's word on the same press, where it has one
 
     explicit operator bool() const { return fehler == Dateifehler::keiner && !voll; }
-    // Something the player must be told: a failure, or a file kept aside.
-    bool melden() const { return !*this || !aufbewahrt.isEmpty(); }
+    // Something the player must be told: a failure, a file kept aside, or the history's word.
+    bool melden() const { return !*this || !aufbewahrt.isEmpty() || !zusatz.isEmpty(); }
     // "kein Speicherplatz mehr", "Zähler am Ende", ...; empty without a failure.
     QString grund() const;
     // "Die Statistik konnte nicht gespeichert werden. Für die Statistikdatei TAKU_.dat ist kein
     // Speicherplatz mehr frei. Bitte Platz schaffen." and the like; empty without a failure.
     QString ursache() const;
-    // What the windows show: the cause, a file kept aside, and that waiting games stay kept.
+    // What the windows show: the cause, a file kept aside, that waiting games stay kept, and the
+    // history's word.
     QString warnung() const;
 };
 
@@ -97,7 +99,9 @@ public:
     bool vorgemerkt() const;
     const Vormerkung& offen() const { return offen_; }
 
-    QString dateipfad() const;
+    QString dateipfad() const { return dateipfad(statistik_dateiname); }
+    // Another file of the statistics' folder, found as this one is.
+    QString dateipfad(const QString& name) const;
 
 private:
     // Reads the file; what cannot be understood is kept aside only where asked (a start, a new

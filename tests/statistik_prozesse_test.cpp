@@ -5,6 +5,7 @@
 #include "qstring_ausgabe.h"
 #include "statistikdatei.h"
 #include "statistikordner.h"
+#include "verlauf.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,29 @@ TEST_F(StatistikProzesseTest, ThreeTakuInOneFolder_EveryReportedGameIsInTheFileO
     EXPECT_EQ((*datei)[0] + wartend[0], 600);
     EXPECT_EQ((*datei)[1] + wartend[1], 600);
     EXPECT_EQ((*datei)[2], (*datei)[0] + (*datei)[1]);
+}
+
+TEST_F(StatistikProzesseTest, TwoTakuAddingToTheHistoryAtOnce_LoseNoLine)
+{
+    constexpr int runden = 200;
+    QStringList befehle{"--warten", "120000", ordner.path()};
+    for (int i = 0; i < runden; ++i)
+        befehle << "h";
+    QProcess erster, zweiter;
+    starten(erster, befehle);
+    starten(zweiter, befehle);
+    ASSERT_TRUE(erster.waitForFinished(120000));
+    ASSERT_TRUE(zweiter.waitForFinished(120000));
+    for (QProcess* p : {&erster, &zweiter}) {
+        const QStringList zeilen = QString::fromUtf8(p->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(zeilen.size(), runden + 2);
+        EXPECT_EQ(zeilen.count("ok"), runden);
+    }
+    QFile verlauf(ordner.filePath(taku::verlauf_dateiname));
+    ASSERT_TRUE(verlauf.open(QIODevice::ReadOnly));
+    const std::string text = verlauf.readAll().toStdString();
+    EXPECT_TRUE(taku::ist_verlauf(text));
+    EXPECT_EQ(taku::verlauf_lesen(text).size(), 2u * runden);
 }
 
 TEST_F(StatistikProzesseTest, TheStoreResolvesNoLinkItself)

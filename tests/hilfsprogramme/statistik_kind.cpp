@@ -3,10 +3,12 @@
 // The statistics store in a process of its own, for tests that need several processes, another
 // user or a preloaded shim. statistik_kind [--als-niemand] [--warten MS] ORDNER BEFEHL...
 // With --aufloesen PFAD it only resolves that path with realpath, to show a shim at work.
-// Commands: l load, g won, v lost, x clear, s save (the exit command). Prints one line per
+// Commands: l load, g won, v lost, x clear, s save (the exit command), h a won game added to the
+// history beside the file (as a result adds it after the count). Prints one line per
 // command, "ok" or the warning, then the counters shown, "won lost total", and last the games
 // still waiting to be written, "won lost".
 #include "statistik.h"
+#include "verlauf.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +40,8 @@ int main(int argc, char* argv[])
         return 2;
     taku::Statistik s(QString::fromLocal8Bit(argv[i++]));
     s.wartegrenze_setzen(grenze);
+    taku::Verlauf verlauf([&s] { return s.dateipfad(taku::verlauf_dateiname); });
+    verlauf.wartegrenze_setzen(grenze);
     for (; i < argc; ++i) {
         taku::Speicherergebnis e;
         switch (argv[i][0]) {
@@ -46,6 +50,7 @@ int main(int argc, char* argv[])
         case 'v': e = s.verloren(); break;
         case 'x': e = s.statistik_loeschen(); break;
         case 's': e = s.statistik_speichern(); break;
+        case 'h': e.zusatz = verlauf.eintragen({taku::zeitpunkt_von(QDateTime::currentDateTime()), true, 20, taku::Brettstand::offen}).warnung; break;
         default: return 2;
         }
         std::cout << (e.melden() ? e.warnung().toStdString() : std::string("ok")) << '\n';
