@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sitzung.h"
 
+#include <QDateTime>
 #include <QMetaObject>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -11,6 +14,7 @@ namespace taku {
 Sitzung::Sitzung(const Ablage& ablage, Zufallsquelle* zufall, std::unique_ptr<Analysen> analysen)
     : partie_(zufall),
       statistik_(ablage.statistik_ordner),
+      verlauf_([this] { return statistik_.dateipfad(verlauf_dateiname); }),
       speicher_(ablage.spielstand_ordner),
       einstellungen_(ablage.einstellungsdatei),
       analysen_(analysen ? std::move(analysen) : analysen_in_threads(*this))
@@ -19,6 +23,7 @@ Sitzung::Sitzung(const Ablage& ablage, Zufallsquelle* zufall, std::unique_ptr<An
     statistik_.aenderung_melden_mit([this] { emit notausgang_geaendert(notausgang_text()); });
     // The notice lets the player stop waiting at any time; a slow network folder gets its time.
     statistik_.wartegrenze_setzen(std::chrono::minutes(1));
+    verlauf_.wartegrenze_setzen(std::chrono::minutes(1));
     // A move that cannot be kept is said once, from the writer's thread; never into the question
     // at the exit, which is about the statistics.
     speicher_.fehler_melden_mit([this](const QString& zeile) {
@@ -106,7 +111,33 @@ Speicherergebnis Sitzung::ergebnis_melden(bool gewonnen)
 {
     if (std::exchange(aufbewahren_, false))
         aufbewahren({});
-    return gewonnen ? statistik_.gewonnen() : statistik_.verloren();
+    Speicherergebnis ergebnis = gewonnen ? statistik_.gewonnen() : statistik_.verloren();
+    const auto& ereignisse = partie_.verlauf().ereignisse;
+    const Meldung meldung = partie_.lage().meldung;
+    const Verlaufseintrag eintrag{
+        zeitpunkt_von(QDateTime::currentDateTime()), gewonnen,
+        static_cast<int>(std::count_if(ereignisse.begin(), ereignisse.end(), [](const Spielereignis& e) { return std::holds_alternative<Platzierung>(e); })),
+        meldung == Meldung::verbindung     ? Brettstand::verbunden
+        : meldung == Meldung::aussichtslos ? Brettstand::vermauert
+                                           : Brettstand::offen};
+    ergebnis.zusatz = verlauf_.eintragen(eintrag).warnung;
+    return ergebnis;
+}
+
+Speicherergebnis Sitzung::statistik_laden()
+{
+    Speicherergebnis ergebnis = statistik_.statistik_laden();
+    ergebnis.zusatz = verlauf_.nachtragen().warnung;
+    return ergebnis;
+}
+
+Speicherergebnis Sitzung::statistik_loeschen()
+{
+    Speicherergebnis ergebnis = statistik_.statistik_loeschen();
+    // A clear that failed leaves the history as the counts are left.
+    if (ergebnis)
+        ergebnis.zusatz = verlauf_.loeschen().warnung;
+    return ergebnis;
 }
 
 bool Sitzung::tipp_fragen()

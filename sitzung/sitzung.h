@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One session of the game between the main window and everything it drives: the game, the three
-// stores (the statistics, the kept game, the settings), the hint's and the review's analyses, the
+// One session of the game between the main window and everything it drives: the game, the four
+// stores (the statistics and their history, the kept game, the settings), the hint's and the review's analyses, the
 // rules that tie them together, and how the program ends and with which status. The window turns
 // each command into one call and shows what the session says; the session shows nothing itself.
 #pragma once
@@ -12,6 +12,7 @@
 #include "partiespeicher.h"
 #include "schreiber.h"
 #include "statistik.h"
+#include "verlauf.h"
 
 #include <QObject>
 #include <QStringList>
@@ -46,9 +47,15 @@ public:
     // The statistics window shows them and clears them.
     Statistik& statistik() { return statistik_; }
     const Statistik& statistik() const { return statistik_; }
+    // The history window reads it.
+    const Verlauf& verlauf() const { return verlauf_; }
     bool steine_mit_zeichen() const { return einstellungen_.steine_mit_zeichen(); }
     // Whoever passes the time while another TAKU holds the statistics' lock; it must outlive this.
-    void warten_mit(Warten& warten) { statistik_.warten_mit(warten); }
+    void warten_mit(Warten& warten)
+    {
+        statistik_.warten_mit(warten);
+        verlauf_.warten_mit(warten);
+    }
     // Asked whether the process is to end (a signal came): every wait ends then, and the notices
     // that would come after are left unsaid.
     void ende_erkennen_mit(std::function<bool()> verlangt) { ende_verlangt_ = std::move(verlangt); }
@@ -56,8 +63,11 @@ public:
 
     // A new game on the board, as at every start.
     void neues_spiel();
-    // The statistics read, as every start and "neu" does: what the read found.
-    Speicherergebnis statistik_laden() { return statistik_.statistik_laden(); }
+    // The statistics read, as every start and "neu" does: what the read found. History lines
+    // that wait are written.
+    Speicherergebnis statistik_laden();
+    // "Löschen" in the statistics window: the counts to 0, and the history begun afresh with them.
+    Speicherergebnis statistik_loeschen();
     // At start, once: the kept game resumed; notices of kept games set aside in hinweise.
     bool fortsetzen(QStringList& hinweise);
     // "neu": the review and the kept game end, a new game begins and is kept from its first placement.
@@ -67,7 +77,8 @@ public:
     Wuerfelergebnis wuerfeln();
     // The faces of the last throw are on the screen.
     void wurf_gezeigt() { partie_.wurf_gezeigt(); }
-    // A result: counted once and saved at once; the kept game ends, the board stays.
+    // A result: counted once and saved at once, then added to the history with the time, the
+    // placements and how the board stands; the kept game ends, the board stays.
     Speicherergebnis gewonnen();
     Speicherergebnis verloren();
     // Asks for a hint for the board; false where there is none to give. The answer comes as tipp_da.
@@ -143,6 +154,7 @@ private:
 
     Partie partie_;
     Statistik statistik_;
+    Verlauf verlauf_;
     Partiespeicher speicher_;
     bool aufbewahren_ = true; // false from a result until the next new game
     // Writes the kept game; made after the store, so gone before it.

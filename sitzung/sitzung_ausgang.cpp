@@ -14,6 +14,8 @@ Sitzung::Schritt Sitzung::beenden()
     if (ausgang_ == Ausgang::fragt)
         return Schritt::frage_steht;
     const Speicherergebnis ergebnis = statistik_.statistik_speichern();
+    // History lines that wait get one more try; their failure was told when it came.
+    verlauf_.nachtragen();
     // A failure that loses nothing (the file could not even be read, nothing waits) need not stop the exit.
     if (ergebnis || !ergebnis.vorgemerkt)
         return Schritt::schliessen;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session's rules without a window: what a sequence of commands does to the kept game, the
 // counts, the analyses and the way out. The analyses are a fake whose results the test hands over.
+#include "aufgeschriebene_partien.h"
+#include "partiedatei.h"
 #include "sitzung.h"
 #include "sitzungszugang.h"
 #include "skriptzufall.h"
@@ -14,11 +16,14 @@
 #include <QTemporaryDir>
 
 #include <condition_variable>
+#include <csignal>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace taku {
 namespace {
@@ -238,6 +243,80 @@ TEST_F(SitzungTest, TheWayOut_ClosesWhereNothingIsLost_AsksWhereGamesWait_AndEnd
     EXPECT_EQ(sitzung->ausgangsstatus(), 1);
     EXPECT_EQ(sitzung->ausgang(), Sitzung::Ausgang::schliesst);
     EXPECT_EQ(sitzung->beenden(), Sitzung::Schritt::weiter);
+}
+
+TEST_F(SitzungTest, AResult_GoesIntoTheHistoryWithItsPlacementsAndBoard_AndLoeschenBeginsItAfresh)
+{
+    struct Fall {
+        const char* aufgeschrieben;
+        bool gewonnen;
+        Brettstand brett;
+    };
+    const Fall faelle[] = {
+        {test::verbundene_partie, true, Brettstand::verbunden},
+        {test::vermauerte_partie, false, Brettstand::vermauert},
+        {test::offene_partie, true, Brettstand::offen},
+    };
+    std::vector<Verlaufseintrag> erwartet;
+    for (const Fall& f : faelle) {
+        const std::variant<Spielverlauf, Partiedateifehler> gelesen = partie_lesen(f.aufgeschrieben);
+        ASSERT_TRUE(std::holds_alternative<Spielverlauf>(gelesen));
+        ASSERT_TRUE(test::Sitzungszugang::partie(*sitzung).nachspielen(std::get<Spielverlauf>(gelesen)));
+        const QDateTime vorher = QDateTime::currentDateTime();
+        const Speicherergebnis e = f.gewonnen ? sitzung->gewonnen() : sitzung->verloren();
+        EXPECT_FALSE(e.melden()) << e.warnung().toStdString();
+        const std::vector<Verlaufseintrag> eintraege = sitzung->verlauf().lesen().eintraege;
+        ASSERT_EQ(eintraege.size(), erwartet.size() + 1);
+        const Verlaufseintrag& neu = eintraege.back();
+        EXPECT_EQ(neu.gewonnen, f.gewonnen);
+        EXPECT_EQ(neu.brett, f.brett);
+        EXPECT_EQ(neu.platzierungen, QString(f.aufgeschrieben).count(QStringLiteral("\nS ")));
+        // The clock as it read then, with its offset.
+        const QDateTime danach = QDateTime::currentDateTime();
+        const qint64 utc = ortszeit(neu.zeit).toSecsSinceEpoch() - neu.zeit.versatz * 60;
+        EXPECT_GE(utc, vorher.toSecsSinceEpoch());
+        EXPECT_LE(utc, danach.toSecsSinceEpoch());
+        EXPECT_EQ(neu.zeit.versatz * 60, danach.offsetFromUtc());
+        erwartet.push_back(neu);
+    }
+    EXPECT_EQ(statistikdatei(), "2\r\n1\r\n3\r\n");
+
+    EXPECT_FALSE(sitzung->statistik_loeschen().melden());
+    EXPECT_EQ(statistikdatei(), "0\r\n0\r\n0\r\n");
+    EXPECT_TRUE(sitzung->verlauf().lesen().eintraege.empty());
+    QFile verlauf(QDir(statistik.path()).filePath(verlauf_dateiname));
+    ASSERT_TRUE(verlauf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(verlauf.readAll().toStdString(), verlauf_neu());
+}
+
+TEST_F(SitzungTest, AHistoryThatCannotBeWritten_LeavesTheCountCounted_IsToldOnce_AndCatchesUpLater)
+{
+    // A file size limit lets the short statistics file be written and stops the history.
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto alter_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = alt;
+    eng.rlim_cur = 12;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const Speicherergebnis erstes = sitzung->gewonnen();
+    const Speicherergebnis zweites = sitzung->verloren();
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, alter_handler);
+
+    EXPECT_TRUE(erstes) << "the count is saved";
+    EXPECT_TRUE(erstes.melden());
+    EXPECT_TRUE(erstes.warnung().contains(verlauf_dateiname)) << erstes.warnung().toStdString();
+    EXPECT_TRUE(erstes.warnung().contains("Speicherplatz")) << erstes.warnung().toStdString();
+    EXPECT_TRUE(zweites) << "the count is saved";
+    EXPECT_FALSE(zweites.melden()) << "told once: " << zweites.warnung().toStdString();
+    EXPECT_EQ(statistikdatei(), "1\r\n1\r\n2\r\n");
+
+    EXPECT_FALSE(sitzung->gewonnen().melden());
+    std::vector<bool> ergebnisse;
+    for (const Verlaufseintrag& e : sitzung->verlauf().lesen().eintraege)
+        ergebnisse.push_back(e.gewonnen);
+    EXPECT_EQ(ergebnisse, (std::vector<bool>{true, false, true})) << "the two that waited came first";
+    EXPECT_TRUE(sitzung->verlauf().offen().empty());
 }
 
 TEST_F(SitzungTest, Closing_StopsEveryAnalysis_AndAnEndAskedFromOutsideEndsTheSettingsWaitToo)
