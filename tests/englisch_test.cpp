@@ -4,6 +4,7 @@
 // and everything a screen reader hears is English, with none of the German texts left.
 #include "ansage.h"
 #include "frm_rueckblick.h"
+#include "frm_verlauf.h"
 #include "hauptfenster.h"
 #include "infoseite.h"
 #include "qstring_ausgabe.h"
@@ -11,6 +12,7 @@
 #include "uebersetzung.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +147,29 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
     klick(fenster->cmd_gewonnen);
     alle_sammeln();
     andere_schliessen();
+    // The history with that game, one that cannot be read or understood, and its file's warnings.
+    fenster->mnu_Verlauf->trigger();
+    alle_sammeln();
+    andere_schliessen();
+    for (const bool lesbar : {false, true}) {
+        Verlaufsstand stand;
+        stand.ergebnis.fehler = lesbar ? Dateifehler::keiner : Dateifehler::lesefehler;
+        stand.ergebnis.datei = phrase_verlaufsdatei(QStringLiteral("TAKU_.verlauf"));
+        stand.unverstanden = lesbar;
+        frm_Verlauf ohne(stand, *fenster);
+        sammeln(&ohne, texte);
+    }
+    {
+        Verlauf nirgends([&] { return QDir(ordner.path()).filePath("fehlt/" + verlauf_dateiname); });
+        texte << nirgends.eintragen({}).warnung << nirgends.loeschen().warnung;
+        ASSERT_TRUE(QDir(ordner.path()).mkpath("fremd"));
+        const QString fremd = QDir(ordner.path()).filePath("fremd/" + verlauf_dateiname);
+        QFile datei(fremd);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("3\r\n1\r\n4\r\n");
+        datei.close();
+        texte << Verlauf([&] { return fremd; }).eintragen({}).warnung;
+    }
     for (QAction* seite : {fenster->mnu_Regeln, fenster->mnu_TovakWuerfel}) {
         seite->trigger();
         alle_sammeln();
@@ -190,7 +215,10 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
                                  "Select All", "Ctrl+N", "Quit without saving", "statistics file not readable",
                                  "Dice: 40, 37, 18; stone on 40 knocked off", "captured: 40",
                                  "is not a regular file. Please remove or rename it.", "&Review", "Review", "Your moves: ",
-                                 "Dice after move 1: ", "Stopped: the game went on."})
+                                 "Dice after move 1: ", "Stopped: the game went on.", "Hi&story", "History", "The last game: won",
+                                 "Last games, newest first", "The history could not be read.", "holds no readable history",
+                                 "not added to the history file", "The history could not be cleared.",
+                                 "It is kept unchanged as"})
         EXPECT_FALSE(texte.filter(englisch).isEmpty()) << englisch;
     for (const auto& [quelle, muster] : deutsche_texte())
         for (const QString& text : texte)

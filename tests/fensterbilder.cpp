@@ -3,12 +3,15 @@
 #include "fensterbilder.h"
 
 #include "frm_rueckblick.h"
+#include "verlauf.h"
 #include "stellung.h"
 #include "pruef_taku.h"
 #include "skriptzufall.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QListWidget>
 #include <QTest>
@@ -69,6 +72,22 @@ std::vector<Fensterbild> fensterbilder()
         if (statistik)
             statistik->hide();
     }
+    // The history of forty games with fixed times, over what the five results wrote.
+    {
+        std::vector<Verlaufseintrag> spiele;
+        for (int i = 0; i < 40; ++i)
+            spiele.push_back({{2026, 11, 2 + i / 3, 18 + i % 3, 7 * i % 60, 0, 60}, i < 12 ? i % 3 != 1 : i < 17 ? false : i < 30 ? (i * 7) % 5 < 3 : i < 37, 12 + (i * 13) % 29,
+                              i % 4 == 0 ? Brettstand::verbunden : i % 4 == 1 ? Brettstand::vermauert : Brettstand::offen});
+        QFile datei(QDir(ordner.path()).filePath(verlauf_dateiname));
+        if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            datei.write(QByteArray::fromStdString(verlauf_anfuegen(verlauf_neu(), spiele)));
+    }
+    fenster.mnu_Verlauf->trigger();
+    QWidget* verlauf = QApplication::activeModalWidget();
+    bilder.push_back({QStringLiteral("verlauf.png"), bild(verlauf)});
+    if (verlauf)
+        verlauf->close();
+
     for (QAction* menue : {fenster.mnu_Regeln, fenster.mnu_TovakWuerfel}) {
         menue->trigger();
         QWidget* seite = QApplication::activeModalWidget();

@@ -15,7 +15,8 @@ struct Fensterbild {
     QImage bild;  // null when the window did not open
 };
 
-// The main window after three dice moves, the statistics window after five games, both pages,
+// The main window after three dice moves, the statistics window after five games, the history
+// of forty, both pages,
 // and a made connection late in a game; the statistics file goes in a folder of its own.
 std::vector<Fensterbild> fensterbilder();
 

@@ -57,7 +57,7 @@ TEST_F(FrmTakuTest, Menu_ListsItsEntriesInTheDesignedOrder)
     QStringList spiel;
     for (QAction* a : fenster->menuBar()->actions().front()->menu()->actions())
         spiel << a->text();
-    EXPECT_EQ(spiel, (QStringList{"&neu", "&Tipp", "&Rückblick", "&Beenden"}));
+    EXPECT_EQ(spiel, (QStringList{"&neu", "&Tipp", "&Rückblick", "&Verlauf", "&Beenden"}));
 }
 
 TEST_F(FrmTakuTest, Start_ShowsAFreeBoardEmptyTextsFocusOnField0AndRefusesTheDice)

@@ -51,6 +51,7 @@ public:
     using frm_TAKU::mnu_neu;
     using frm_TAKU::mnu_tipp;
     using frm_TAKU::mnu_Rueckblick;
+    using frm_TAKU::mnu_Verlauf;
     using frm_TAKU::mnu_Zeichen;
     using frm_TAKU::mnu_Regeln;
     using frm_TAKU::mnu_TovakWuerfel;

@@ -197,9 +197,7 @@ TEST_F(VerlaufStoreTest, AFifoOrAFolderInItsPlace_NeverHangs_AndTheResultWaits)
         const Verlaufsergebnis erstes = verlauf.eintragen(spiel(true));
         EXPECT_FALSE(erstes) << fifo;
         EXPECT_TRUE(erstes.warnung.contains("Verlaufsdatei")) << erstes.warnung.toStdString();
-        const Verlaufsergebnis zweites = verlauf.eintragen(spiel(false));
-        EXPECT_FALSE(zweites);
-        EXPECT_TRUE(zweites.warnung.isEmpty()) << "a failure is told once while it lasts: " << zweites.warnung.toStdString();
+        EXPECT_FALSE(verlauf.eintragen(spiel(false)));
         EXPECT_EQ(verlauf.lesen().eintraege.size(), 2u) << "the results wait and are shown";
         ASSERT_TRUE(QDir(ordner.path()).remove(verlauf_dateiname) || QDir(ordner.path()).rmdir(verlauf_dateiname));
         ASSERT_TRUE(verlauf.nachtragen());

@@ -252,6 +252,10 @@
         <source>Bitte den Schreibschutz aufheben, wenn TAKU weiter hineinschreiben soll.</source>
         <translation>Please make it writable if TAKU is to go on writing to it.</translation>
     </message>
+    <message>
+        <source>die Verlaufsdatei %1</source>
+        <translation>the history file %1</translation>
+    </message>
 </context>
 <context>
     <name>Einstellungen</name>
@@ -580,6 +584,25 @@
     </message>
 </context>
 <context>
+    <name>Verlauf</name>
+    <message>
+        <source>Die Verlaufsdatei enthielt keinen lesbaren Verlauf. Sie ist unverändert als %1 aufbewahrt; der Verlauf beginnt neu.</source>
+        <translation>The history file held no readable history. It is kept unchanged as %1; the history starts afresh.</translation>
+    </message>
+    <message>
+        <source>Der Verlauf konnte nicht gelöscht werden.</source>
+        <translation>The history could not be cleared.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis ist gezählt, aber nicht in die Verlaufsdatei %1 eingetragen.</source>
+        <translation>The result is counted but not added to the history file %1.</translation>
+    </message>
+    <message>
+        <source>Es wird nachgetragen, sobald die Verlaufsdatei wieder geschrieben werden kann.</source>
+        <translation>It will be added as soon as the history file can be written again.</translation>
+    </message>
+</context>
+<context>
     <name>Warteanzeige</name>
     <message>
         <source>Wartet auf ein anderes TAKU …</source>
@@ -828,6 +851,101 @@
     <message>
         <source>&amp;Rückblick</source>
         <translation>&amp;Review</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf</source>
+        <translation>Hi&amp;story</translation>
+    </message>
+</context>
+<context>
+    <name>taku::frm_Verlauf</name>
+    <message>
+        <source>Der Verlauf beginnt mit dem nächsten Ergebnis.</source>
+        <translation>The history begins with the next result.</translation>
+    </message>
+    <message>
+        <source>Längste Serien: %1 gewonnen, %2 verloren</source>
+        <translation>Longest streaks: %1 won, %2 lost</translation>
+    </message>
+    <message>
+        <source>Letzte 10 Spiele: %1 von %2 gewonnen (%3 %)</source>
+        <translation>Last 10 games: %1 of %2 won (%3%)</translation>
+    </message>
+    <message>
+        <source>Letzte 100 Spiele: %1 von %2 gewonnen (%3 %)</source>
+        <translation>Last 100 games: %1 of %2 won (%3%)</translation>
+    </message>
+    <message>
+        <source>Verlauf seit %1</source>
+        <translation>History since %1</translation>
+    </message>
+    <message>
+        <source>Das letzte Spiel: gewonnen</source>
+        <translation>The last game: won</translation>
+    </message>
+    <message>
+        <source>Das letzte Spiel: verloren</source>
+        <translation>The last game: lost</translation>
+    </message>
+    <message>
+        <source>Aktuelle Serie: %1 gewonnen in Folge</source>
+        <translation>Current streak: %1 won in a row</translation>
+    </message>
+    <message>
+        <source>Aktuelle Serie: %1 verloren in Folge</source>
+        <translation>Current streak: %1 lost in a row</translation>
+    </message>
+    <message>
+        <source>offen</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>vermauert</source>
+        <translation>walled off</translation>
+    </message>
+    <message>
+        <source>%1 – %2 – Steine: %3 – %4</source>
+        <translation>%1 – %2 – stones: %3 – %4</translation>
+    </message>
+    <message>
+        <source>gewonnen</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>verloren</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Der Verlauf konnte nicht gelesen werden.</source>
+        <translation>The history could not be read.</translation>
+    </message>
+    <message>
+        <source>Die Verlaufsdatei enthält keinen lesbaren Verlauf. Mit dem nächsten Ergebnis wird sie unverändert aufbewahrt, und ein neuer Verlauf beginnt.</source>
+        <translation>The history file holds no readable history. With the next result it is kept unchanged and a new history begins.</translation>
+    </message>
+    <message>
+        <source>Die letzten Spiele</source>
+        <translation>The last games</translation>
+    </message>
+    <message>
+        <source>keine Spiele</source>
+        <translation>no games</translation>
+    </message>
+    <message>
+        <source>Letzte Spiele, das neueste zuerst</source>
+        <translation>Last games, newest first</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

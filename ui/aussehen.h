@@ -148,6 +148,32 @@ constexpr int legende_oben = 210, legende_zeile = 20; // logical pixels within t
 
 } // namespace rueckblick
 
+namespace verlauf {
+
+constexpr int breite = 7200, hoehe = 7320;
+// The summary's lines: the current streak, the longest ones, the last 10 and 100, since when.
+constexpr int zeilen = 5;
+constexpr QRect zeile(int i) { return twips(120, 120 + 270 * i, 6960, 255); }
+// The recent games in the statistics chart's palette: a won game a red disc in the upper row,
+// a lost one a blue square in the lower, the share won over the last 10 as a black line.
+constexpr QRect bild = twips(120, 1560, 6960, 2400);
+inline const QColor& bild_hintergrund = statistik::bild_hintergrund;
+inline const QColor& gewonnen = statistik::rot;
+inline const QColor& verloren = statistik::blau;
+inline const QColor& linie = rueckblick::linie;
+inline const QColor& gitter = rueckblick::gitter;
+constexpr int bild_spiele = 50; // the games the chart shows, the last ones
+constexpr int gleitend = 10;    // the games the line's share is taken over
+// In logical pixels: the labels' column at the left, a margin at the right, a mark's half size.
+constexpr double bild_links = 44, bild_rechts = 8, marke = 3;
+// The share's range, with the rows of marks above and below it.
+constexpr double oben = 1.2, unten = -0.2, reihe_gewonnen = 1.1, reihe_verloren = -0.1;
+constexpr QRect liste = twips(120, 4080, 6960, 2580);
+constexpr int listen_spiele = 100; // the games the list shows, newest first
+constexpr QRect ok = twips(120, 6780, 975, 375);
+
+} // namespace verlauf
+
 namespace seiten {
 
 constexpr double schrift_punkt = 8;

@@ -242,7 +242,7 @@ void frm_Statistik::cmd_Loeschen_Click()
 {
     // While it waits for another TAKU's lock, events run: this window may be gone after.
     const QPointer<frm_Statistik> selbst(this);
-    const Speicherergebnis ergebnis = statistik_.statistik_loeschen();
+    const Speicherergebnis ergebnis = loeschen_ ? loeschen_() : statistik_.statistik_loeschen();
     if (!selbst)
         return;
     zaehler_anzeigen();

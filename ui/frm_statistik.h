@@ -39,6 +39,8 @@ public:
     frm_Statistik(Statistik& statistik, QWidget& hauptfenster);
 
     void speicherwarnung_setzen(std::function<void(const Speicherergebnis&)> warnen) { warnen_ = std::move(warnen); }
+    // What "Löschen" clears besides the counts goes with them; by default the counts alone.
+    void loeschen_mit(std::function<Speicherergebnis()> loeschen) { loeschen_ = std::move(loeschen); }
 
     // Shows the counts, the total, the percentage and the chart in words: when the window is
     // shown and after clearing.
@@ -63,6 +65,7 @@ private:
 
     Statistik& statistik_;
     std::function<void(const Speicherergebnis&)> warnen_;
+    std::function<Speicherergebnis()> loeschen_;
     bool geschlossen_ = false;
     bool schon_gezeigt_ = false;
 };

@@ -46,6 +46,8 @@ public:
     void mnu_tipp_Click();
     // The review of the game as it stands, in a window of its own beside this one.
     void mnu_Rueckblick_Click();
+    // The history of results, read as it stands now.
+    void mnu_Verlauf_Click();
     void mnu_Regeln_Click();
     void mnu_TovakWuerfel_Click();
     // Saves the statistics, closes every window newest first and this one last, ends the program.
@@ -86,6 +88,7 @@ protected:
     QAction* mnu_neu = nullptr;
     QAction* mnu_tipp = nullptr;
     QAction* mnu_Rueckblick = nullptr;
+    QAction* mnu_Verlauf = nullptr;
     QAction* mnu_exit = nullptr;
     QAction* mnu_Regeln = nullptr;
     QAction* mnu_Optionen = nullptr;

@@ -77,6 +77,7 @@ void frm_TAKU::menue_anlegen()
     // The desktop games' key for a hint.
     mnu_tipp->setShortcut(QKeySequence(Qt::Key_H));
     mnu_Rueckblick = mnu_Spiel->addAction(tr("&Rückblick"), this, &frm_TAKU::mnu_Rueckblick_Click);
+    mnu_Verlauf = mnu_Spiel->addAction(tr("&Verlauf"), this, &frm_TAKU::mnu_Verlauf_Click);
     mnu_exit = mnu_Spiel->addAction(tr("&Beenden"), this, &frm_TAKU::beenden);
     mnu_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnu_Regeln = menuBar()->addAction(tr("&Regeln"), this, &frm_TAKU::mnu_Regeln_Click);

@@ -5,6 +5,7 @@
 #include "frm_taku.h"
 
 #include "frm_statistik.h"
+#include "frm_verlauf.h"
 #include "infoseite.h"
 #include "steuerelemente.h"
 
@@ -100,6 +101,8 @@ void frm_TAKU::closeEvent(QCloseEvent* ereignis)
 
 void frm_TAKU::mnu_Regeln_Click() { modal_zeigen(frm_Regeln(this)); }
 
+void frm_TAKU::mnu_Verlauf_Click() { modal_zeigen(new frm_Verlauf(sitzung_.verlauf().lesen(), *this)); }
+
 void frm_TAKU::mnu_TovakWuerfel_Click() { modal_zeigen(frm_TVK(this)); }
 
 void frm_TAKU::statistik_zeigen()
@@ -107,6 +110,7 @@ void frm_TAKU::statistik_zeigen()
     if (!frm_Statistik_ || frm_Statistik_->geschlossen()) {
         auto* fenster = new frm_Statistik(sitzung_.statistik(), *this);
         fenster->speicherwarnung_setzen([this](const Speicherergebnis& e) { warnen(e); });
+        fenster->loeschen_mit([this] { return sitzung_.statistik_loeschen(); });
         frm_Statistik_ = fenster;
     }
     modal_zeigen(frm_Statistik_);
