@@ -120,14 +120,14 @@ Speicherergebnis Sitzung::ergebnis_melden(bool gewonnen)
         meldung == Meldung::verbindung     ? Brettstand::verbunden
         : meldung == Meldung::aussichtslos ? Brettstand::vermauert
                                            : Brettstand::offen};
-    ergebnis.zusatz = verlauf_.eintragen(eintrag).warnung;
+    ergebnis.zusatz = verlauf_wort(verlauf_.eintragen(eintrag), ergebnis);
     return ergebnis;
 }
 
 Speicherergebnis Sitzung::statistik_laden()
 {
     Speicherergebnis ergebnis = statistik_.statistik_laden();
-    ergebnis.zusatz = verlauf_.nachtragen().warnung;
+    ergebnis.zusatz = verlauf_wort(verlauf_.nachtragen(), ergebnis);
     return ergebnis;
 }
 
@@ -136,8 +136,19 @@ Speicherergebnis Sitzung::statistik_loeschen()
     Speicherergebnis ergebnis = statistik_.statistik_loeschen();
     // A clear that failed leaves the history as the counts are left.
     if (ergebnis)
-        ergebnis.zusatz = verlauf_.loeschen().warnung;
+        ergebnis.zusatz = verlauf_wort(verlauf_.loeschen(), ergebnis);
     return ergebnis;
+}
+
+QString Sitzung::verlauf_wort(const Verlaufsergebnis& verlauf, const Speicherergebnis& zaehlung)
+{
+    if (verlauf) {
+        verlauf_fehler_gesagt_ = false;
+        return verlauf.warnung;
+    }
+    if (!zaehlung || std::exchange(verlauf_fehler_gesagt_, true))
+        return {};
+    return verlauf.warnung;
 }
 
 bool Sitzung::tipp_fragen()

@@ -145,6 +145,9 @@ private:
     friend struct test::Sitzungszugang;
 
     Speicherergebnis ergebnis_melden(bool gewonnen);
+    // What the history adds to a press whose count ended as zaehlung: its failure once while it
+    // lasts, and nothing where the count failed too, whose warning speaks for the press.
+    QString verlauf_wort(const Verlaufsergebnis& verlauf, const Speicherergebnis& zaehlung);
     // A move was accepted: it is kept, and a review running stops.
     void gezogen();
     // The record kept, off this thread; an empty one ends the kept game.
@@ -157,6 +160,7 @@ private:
     Verlauf verlauf_;
     Partiespeicher speicher_;
     bool aufbewahren_ = true; // false from a result until the next new game
+    bool verlauf_fehler_gesagt_ = false; // the history's current failure has been told
     // Writes the kept game; made after the store, so gone before it.
     Schreiber schreiber_;
     Einstellungen einstellungen_;

@@ -85,8 +85,7 @@ Verlaufsergebnis Verlauf::melden(const Dateiergebnis& ergebnis, bool loeschen)
         teile << text(QT_TRANSLATE_NOOP("Verlauf", "Die Verlaufsdatei enthielt keinen lesbaren Verlauf. Sie ist unverändert als %1 "
                                                    "aufbewahrt; der Verlauf beginnt neu."))
                      .arg(ergebnis.aufbewahrt);
-    // A failure is told once; while it lasts, each result waits without a word more.
-    if (!ergebnis && !std::exchange(gemeldet_, true)) {
+    if (!ergebnis) {
         teile << (loeschen ? text(QT_TRANSLATE_NOOP("Verlauf", "Der Verlauf konnte nicht gelöscht werden."))
                            : text(QT_TRANSLATE_NOOP("Verlauf", "Das Ergebnis ist gezählt, aber nicht in die Verlaufsdatei %1 eingetragen."))
                                  .arg(pfad_()))
@@ -94,8 +93,6 @@ Verlaufsergebnis Verlauf::melden(const Dateiergebnis& ergebnis, bool loeschen)
         if (!offen_.empty())
             teile << text(QT_TRANSLATE_NOOP("Verlauf", "Es wird nachgetragen, sobald die Verlaufsdatei wieder geschrieben werden kann."));
     }
-    if (ergebnis)
-        gemeldet_ = false;
     return {ergebnis, teile.join(QLatin1Char(' '))};
 }
 

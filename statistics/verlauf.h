@@ -36,8 +36,8 @@ QDateTime ortszeit(const Zeitpunkt& z);
 
 struct Verlaufsergebnis {
     Dateiergebnis datei;
-    // What the player is to be told: a failure (once, until a write succeeds again), or a file
-    // kept aside; empty where there is nothing to tell.
+    // What the player is to be told: a failure, or a file kept aside; empty where there is
+    // nothing to tell.
     QString warnung;
 
     explicit operator bool() const { return static_cast<bool>(datei); }
@@ -81,7 +81,6 @@ private:
     Warten* warten_ = &schlafen_;
     std::chrono::milliseconds wartegrenze_{5000};
     bool in_transaktion_ = false;
-    bool gemeldet_ = false; // the current failure has been told
 };
 
 } // namespace taku
