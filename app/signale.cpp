@@ -34,10 +34,19 @@ int signal_paar[2] = {-1, -1};
 struct Notzeile {
     std::array<char, 512> text{};
     std::size_t laenge = 0;
+    int status = 1; // what the process ends with after the line: 1 where something is lost
 };
 std::array<Notzeile, 2> notzeilen;
 std::atomic<int> gezeigte_zeile{0};
 static_assert(std::atomic<int>::is_always_lock_free);
+// The line shown before the trial painting, while it runs: a signal meanwhile ends the process
+// on the usual deadline, with that line, rather than waiting for the trial's. -1 otherwise.
+std::atomic<int> probe_vorher{-1};
+
+// Asked by the deadline whether the kept game's last move is on disk; and the line that says
+// it is not, made ready while a handler need not make anything.
+const Sitzung* angebundene_sitzung = nullptr;
+Notzeile zug_zeile;
 
 // Takes the signals until the window does.
 QSocketNotifier* vorlaeufig = nullptr;
@@ -64,6 +73,10 @@ void signal_empfangen(int)
     const char zeichen = 1;
     (void)!::write(signal_paar[0], &zeichen, 1);
     signal_da = 1;
+    if (const int vorher = probe_vorher.exchange(-1); vorher >= 0) {
+        gezeigte_zeile.store(vorher);
+        frist_laeuft = 0;
+    }
     if (frist_uhr_da && !frist_laeuft) {
         frist_laeuft = 1;
         frist_stellen(notausgang_frist);
@@ -77,7 +90,12 @@ void frist_abgelaufen(int)
 {
     const Notzeile& zeile = notzeilen[static_cast<std::size_t>(gezeigte_zeile.load())];
     (void)!::write(STDERR_FILENO, zeile.text.data(), zeile.laenge);
-    ::_exit(1);
+    int status = zeile.status;
+    if (angebundene_sitzung && angebundene_sitzung->zug_ungesichert()) {
+        (void)!::write(STDERR_FILENO, zug_zeile.text.data(), zug_zeile.laenge);
+        status = 1;
+    }
+    ::_exit(status);
 }
 
 void signale_lesen()
@@ -111,11 +129,22 @@ void probemalen(QWidget& fenster)
         return;
     // A signal meanwhile leaves this deadline as it is, and gets its own after it.
     const int vorher = gezeigte_zeile.load();
+    // Where Qt cannot paint, no window ever shows: an error, whatever was saved.
     notausgang_text_setzen(QCoreApplication::translate("Signale", "Das Fenster kann nicht gezeichnet werden: Qt findet keinen Thread zum "
-                                                                  "Zeichnen (der Benutzer hat so viele Prozesse, wie er darf)."));
+                                                                  "Zeichnen (der Benutzer hat so viele Prozesse, wie er darf)."),
+                           1);
     frist_laeuft = 1;
     frist_stellen(malprobe_frist);
+    probe_vorher.store(vorher);
+    // A signal that came before the handler could see the trial gets its deadline here.
+    if (signal_da && probe_vorher.exchange(-1) >= 0) {
+        gezeigte_zeile.store(vorher);
+        frist_stellen(notausgang_frist);
+    }
     fenster.grab();
+    // A signal meanwhile has set the usual deadline going already, with the line from before.
+    if (probe_vorher.exchange(-1) < 0)
+        return;
     gezeigte_zeile.store(vorher);
     if (signal_da) {
         frist_stellen(notausgang_frist);
@@ -125,10 +154,10 @@ void probemalen(QWidget& fenster)
     }
 }
 
-void notausgang_text_setzen(const QString& zeile)
+namespace {
+
+void fuellen(Notzeile& z, const QString& zeile, int status)
 {
-    const int frei = 1 - gezeigte_zeile.load();
-    Notzeile& z = notzeilen[static_cast<std::size_t>(frei)];
     QByteArray bytes = QStringLiteral("TAKU: %1\n").arg(zeile).toLocal8Bit();
     // Cut where it must be, but always ended by a line end.
     if (static_cast<std::size_t>(bytes.size()) > z.text.size()) {
@@ -137,6 +166,15 @@ void notausgang_text_setzen(const QString& zeile)
     }
     std::memcpy(z.text.data(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
     z.laenge = static_cast<std::size_t>(bytes.size());
+    z.status = status;
+}
+
+} // namespace
+
+void notausgang_text_setzen(const QString& zeile, int status)
+{
+    const int frei = 1 - gezeigte_zeile.load();
+    fuellen(notzeilen[static_cast<std::size_t>(frei)], zeile, status);
     gezeigte_zeile.store(frei);
 }
 
@@ -176,7 +214,7 @@ void signale_einrichten()
     if (signal_paar[1] < 0 || vorlaeufig || fenster_da || !QCoreApplication::instance())
         return;
     // Until the window says what waits to be saved, nothing does.
-    notausgang_text_setzen(QCoreApplication::translate("taku::Sitzung", "Das Fenster antwortete nicht; TAKU endet ohne es."));
+    notausgang_text_setzen(QCoreApplication::translate("taku::Sitzung", "Das Fenster antwortete nicht; TAKU endet ohne es."), 0);
     vorlaeufig = new QSocketNotifier(signal_paar[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(vorlaeufig, &QSocketNotifier::activated, vorlaeufig, [] {
         signale_lesen();
@@ -187,8 +225,11 @@ void signale_einrichten()
 void sitzung_anbinden(Sitzung& sitzung)
 {
     sitzung.ende_erkennen_mit(ende_verlangt);
-    QObject::connect(&sitzung, &Sitzung::notausgang_geaendert, &notausgang_text_setzen);
-    notausgang_text_setzen(sitzung.notausgang_text());
+    QObject::connect(&sitzung, &Sitzung::notausgang_geaendert,
+                     [&sitzung](const QString& zeile) { notausgang_text_setzen(zeile, sitzung.notausgang_status()); });
+    notausgang_text_setzen(sitzung.notausgang_text(), sitzung.notausgang_status());
+    fuellen(zug_zeile, QCoreApplication::translate("Signale", "Der letzte Zug der Partie ist vielleicht nicht gesichert."), 1);
+    angebundene_sitzung = &sitzung;
 }
 
 void beenden_bei_signal(frm_TAKU& fenster)

@@ -46,8 +46,9 @@ bool thread_fuer_das_fenster();
 void probemalen(QWidget& fenster);
 inline constexpr std::chrono::milliseconds malprobe_frist{5000};
 
-// The line left on standard error when the process ends without its window's thread; set anew
-// whenever what waits to be saved changes.
-void notausgang_text_setzen(const QString& zeile);
+// The line left on standard error when the process ends without its window's thread, and the
+// status it ends with (1 where something is lost); set anew whenever what waits to be saved
+// changes. Where the kept game's last move is not on disk then, a line says so and the status is 1.
+void notausgang_text_setzen(const QString& zeile, int status);
 
 } // namespace taku

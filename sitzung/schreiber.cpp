@@ -16,6 +16,7 @@ void Schreiber::geben(std::function<void()> auftrag)
         const std::lock_guard sperre(mutex_);
         // An older job still waiting is overtaken: only the newest matters.
         wartend_ = std::move(auftrag);
+        beschaeftigt_ = true;
     }
     signal_.notify_one();
 }
@@ -48,6 +49,8 @@ void Schreiber::arbeiten()
         sperre.unlock();
         auftrag();
         sperre.lock();
+        if (!wartend_)
+            beschaeftigt_ = false;
     }
 }
 

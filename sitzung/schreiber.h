@@ -5,6 +5,7 @@
 // dropped. Where no thread can be had, each job is done at once.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -23,6 +24,8 @@ public:
     void geben(std::function<void()> auftrag);
     // Returns once the newest job is done; every job from then on is done at once.
     void abschliessen();
+    // A job waits or runs. Lock-free, so that a signal handler may ask.
+    bool beschaeftigt() const { return beschaeftigt_.load(); }
 
 private:
     bool faden_starten();
@@ -34,6 +37,8 @@ private:
     bool aufhoeren_ = false;
     bool abgeschlossen_ = false;
     bool ohne_faden_ = false;
+    std::atomic<bool> beschaeftigt_{false};
+    static_assert(std::atomic<bool>::is_always_lock_free);
     std::thread faden_;
 };
 

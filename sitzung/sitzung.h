@@ -122,10 +122,15 @@ public:
     int letzte_sicherung();
     // The program ends: every analysis stops and the last move is on disk.
     void schliessen(int status = 0);
-    // 1 where the session ended with results unsaved, else 0.
+    // 1 where the session ended with results or the kept game's last move unsaved, else 0.
     int ausgangsstatus() const { return ausgangsstatus_; }
-    // What the process says when it must end without the window's thread.
+    // What the process says when it must end without the window's thread, and the status it
+    // ends with then for the results; the kept game's last move adds its own.
     QString notausgang_text() const;
+    int notausgang_status() const { return statistik_.vorgemerkt() ? 1 : 0; }
+    // The kept game's last move is not on disk yet, or could not be written. Lock-free, so that
+    // a signal handler may ask when the window's thread does not answer.
+    bool zug_ungesichert() const { return schreiber_.beschaeftigt() || speicher_.ungesichert(); }
 
 signals:
     // The hint's answer, taken by the game; the board shows it now.

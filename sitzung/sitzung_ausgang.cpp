@@ -61,8 +61,11 @@ void Sitzung::schliessen(int status)
     partie_.tipp_verwerfen();
     tipp_analyse_.reset();
     rueckblick_analyse_.reset();
-    // The last move is on disk before the program ends, however it ends.
+    // The last move is on disk before the program ends, however it ends; where it could not be
+    // written (said on standard error as it failed), the status says so.
     schreiber_.abschliessen();
+    if (speicher_.ungesichert())
+        ausgangsstatus_ = 1;
 }
 
 QString Sitzung::notausgang_text() const

@@ -255,6 +255,7 @@ void Partiespeicher::ausfuehren(const Auftrag& auftrag)
             melden_(zeile);
     }
     im_fehler_ = !zeile.isEmpty();
+    zug_fehlt_ = im_fehler_ && (auftrag.text || auftrag.zu_lang);
 }
 
 Dateifehler Partiespeicher::schreiben(const std::string& text)

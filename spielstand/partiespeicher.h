@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,9 @@ public:
     QString datei() const;
     // This TAKU keeps its game: from the start on, or never.
     bool haelt() const { return ort_.has_value(); }
+    // The last record could not be written: the last move is not kept (a finished game that could
+    // not be removed loses nothing). Lock-free, so that a signal handler may ask.
+    bool ungesichert() const { return zug_fehlt_.load(); }
 
     // Called on sichern's thread when a move cannot be written, with the line that says which
     // and why: once, and again only after a later write has succeeded. Set it before the first move.
@@ -87,7 +91,8 @@ private:
     std::optional<Dateiort> ort_;      // this TAKU's kept game, once it has its place
     std::optional<Dauersperre> sperre_;
     std::optional<struct stat> bisher_; // what is there now, as this TAKU left it
-    bool im_fehler_ = false;            // the last write failed
+    bool im_fehler_ = false;                // the last write or removal failed
+    std::atomic<bool> zug_fehlt_{false};   // the last record could not be written
     Fehlermeldung melden_;
 };
 

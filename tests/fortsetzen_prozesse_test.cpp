@@ -172,31 +172,50 @@ TEST_F(FortsetzenProzesseTest, StartedByNohup_AHangupIsIgnoredAndATermStillEndsT
     EXPECT_EQ(spiel.exitCode(), 0);
 }
 
-TEST_F(FortsetzenProzesseTest, AWindowThreadThatNeverComesBack_StillEndsOnASignalNamingWhatItCouldNotSave)
+TEST_F(FortsetzenProzesseTest, AWindowThreadThatNeverComesBack_StillEndsOnASignal_WithStatusOneExactlyWhereSomethingIsLost)
 {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(signal);
+    struct Fall {
+        const char* name;
+        const char* statistik; // the statistics folder, below the test's
+        QStringList befehle;
+        int status;
+        const char* zeile; // what standard error says at the end
+    };
+    const Fall faelle[] = {
         // The statistics folder is missing: the win waits to be written.
+        {"a result unsaved", "fehlt", {"gewonnen", "haengen"}, 1,
+         "TAKU: Das Fenster antwortete nicht; TAKU endet ohne es. Nicht gespeichert: 1 gewonnen, 0 verloren.\n"},
+        {"nothing unsaved", "", {"setzen", "haengen"}, 0, "TAKU: Das Fenster antwortete nicht; TAKU endet ohne es.\n"},
+        // No file grows past 16 bytes: the kept game's record cannot be written.
+        {"the last move unsaved", "", {"dateigrenze", "16", "setzen", "haengen"}, 1,
+         "TAKU: Das Fenster antwortete nicht; TAKU endet ohne es.\nTAKU: Der letzte Zug der Partie ist vielleicht nicht gesichert.\n"},
+    };
+    for (const Fall& f : faelle)
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(f.name) + ", signal " + std::to_string(signal));
+            QProcess spiel;
+            starten(spiel, f.befehle, *f.statistik ? ordner.filePath(f.statistik) : QString());
+            ASSERT_TRUE(bereit(spiel));
+            QThread::msleep(100);
+            ::kill(static_cast<pid_t>(spiel.processId()), signal);
+            // The deadline is 0.8 s; the rest is room for a slow machine.
+            ASSERT_TRUE(spiel.waitForFinished(5000));
+            EXPECT_EQ(spiel.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(spiel.exitCode(), f.status);
+            const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
+            EXPECT_TRUE(fehler.endsWith(f.zeile)) << fehler.toStdString();
+            QFile::remove(ordner.filePath("zustand/taku/partie-1.taku"));
+        }
+}
+
+TEST_F(FortsetzenProzesseTest, TheExitCommand_EndsWithStatusOneWhereTheLastMoveCouldNotBeKept)
+{
+    for (const bool voll : {false, true}) {
         QProcess spiel;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_STATE_HOME", ordner.filePath("zustand"));
-        env.insert("XDG_CONFIG_HOME", ordner.filePath("einstellungen"));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LC_ALL", "C");
-        env.insert("LANGUAGE", "");
-        spiel.setProcessEnvironment(env);
-        spiel.start(QStringLiteral(TAKU_PARTIE_KIND), {ordner.filePath("fehlt"), "gewonnen", "haengen"});
-        ASSERT_TRUE(spiel.waitForStarted());
-        ASSERT_TRUE(bereit(spiel));
-        QThread::msleep(100);
-        ::kill(static_cast<pid_t>(spiel.processId()), signal);
-        // The deadline is 0.8 s; the rest is room for a slow machine.
-        ASSERT_TRUE(spiel.waitForFinished(5000));
-        EXPECT_EQ(spiel.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(spiel.exitCode(), 1);
-        const QString fehler = QString::fromLocal8Bit(spiel.readAllStandardError());
-        EXPECT_TRUE(fehler.contains("TAKU: Das Fenster antwortete nicht; TAKU endet ohne es. Nicht gespeichert: 1 gewonnen, 0 verloren.\n"))
-            << fehler.toStdString();
+        starten(spiel, voll ? QStringList{"dateigrenze", "16", "setzen", "beenden"} : QStringList{"setzen", "beenden"});
+        ASSERT_TRUE(spiel.waitForFinished(20000));
+        EXPECT_EQ(spiel.exitCode(), voll ? 1 : 0) << spiel.readAllStandardError().toStdString();
+        QFile::remove(ordner.filePath("zustand/taku/partie-1.taku"));
     }
 }
 

@@ -4,7 +4,8 @@
 # The game on a real X server for a user whose process limit leaves it three or four threads
 # in all: it shows its window, plays a move, opens the review (or says why it cannot) and ends
 # on SIGTERM within a second; where Qt would wait for ever for a thread (two threads, or three
-# at scale 2), it ends by itself, saying why. Run as root: the user is one that runs nothing else, and root is not held
+# at scale 2), it ends by itself, saying why, and a SIGTERM during that wait ends it within a
+# second, with status 0 where nothing was lost. Run as root: the user is one that runs nothing else, and root is not held
 # to the limit. Usage: prozessgrenze_test.sh path/to/partie_kind
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -63,7 +64,17 @@ lauf() {
     kind=$!
     t0=$(date +%s%N)
     BEREIT=0
-    if [[ "${3:-}" == ohne_signal ]]; then
+    if [[ "${3:-}" == mitten_im_probemalen ]]; then
+        # A logout while the trial painting waits for a thread that cannot start: it ends
+        # on the usual deadline, not the trial's.
+        sleep 1.5
+        kill -TERM "$kind"
+        t0=$(date +%s%N)
+        for _ in $(seq 250); do
+            kill -0 "$kind" 2>/dev/null || break
+            sleep 0.02
+        done
+    elif [[ "${3:-}" == ohne_signal ]]; then
         # It must end by itself, within twice the time it gives its trial painting.
         for _ in $(seq 500); do
             kill -0 "$kind" 2>/dev/null || break
@@ -117,4 +128,10 @@ for fall in "2 1|keinen Thread mehr starten" "3 2|kann nicht gezeichnet werden";
     ((STATUS == 1)) || fehler "nproc $nproc, scale $skala: ended with status $STATUS"
     grep -q "$zeile" "$ARBEIT/lauf/err" || fehler "nproc $nproc, scale $skala: no line saying why"
     echo "nproc $nproc, scale $skala: ended by itself after $DAUER ms with status $STATUS, saying why"
+    if [[ "$zeile" == "kann nicht gezeichnet werden" ]]; then
+        lauf "$nproc" "$skala" mitten_im_probemalen
+        ((DAUER < 1000)) || fehler "nproc $nproc, scale $skala: a signal during the trial painting ended it after $DAUER ms"
+        ((STATUS == 0)) || fehler "nproc $nproc, scale $skala: a signal during the trial painting, nothing lost, status $STATUS"
+        echo "nproc $nproc, scale $skala: a signal during the trial painting ended it after $DAUER ms with status 0"
+    fi
 done

@@ -547,6 +547,10 @@
         <source>Das Fenster kann nicht gezeichnet werden: Qt findet keinen Thread zum Zeichnen (der Benutzer hat so viele Prozesse, wie er darf).</source>
         <translation>The window cannot be drawn: Qt finds no thread to draw with (the user has as many processes as allowed).</translation>
     </message>
+    <message>
+        <source>Der letzte Zug der Partie ist vielleicht nicht gesichert.</source>
+        <translation>The game&apos;s last move may not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>Speicherergebnis</name>

@@ -10,7 +10,8 @@
 // window as the window system does; "gewonnen" reports a won game; "rueckblick" opens the review;
 // "zeichen" toggles the stones' symbols, a choice kept in the settings file;
 // "zeit" prints the wall clock in microseconds since the epoch, to time what follows; "schlafen MS"
-// goes on handling events for MS milliseconds. Prints "bereit" once the
+// goes on handling events for MS milliseconds; "dateigrenze N" lets no file grow past N bytes
+// from then on, as a full disk does. Prints "bereit" once the
 // commands are done; with "haengen" last, the window's thread then never comes back.
 #include "einstellungen.h"
 #include "partiespeicher.h"
@@ -26,8 +27,10 @@
 #include <QWindow>
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +80,12 @@ void ausfuehren(taku::test::PruefTAKU& fenster, const QStringList& befehle)
         } else if (befehl == "zeit") {
             const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
             std::cout << std::chrono::duration_cast<std::chrono::microseconds>(jetzt).count() << std::endl;
+        } else if (befehl == "dateigrenze") {
+            // No file written from now on grows past so many bytes, as on a full disk.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlim_t grenze = befehle.value(++i).toULong();
+            const rlimit eng{grenze, grenze};
+            setrlimit(RLIMIT_FSIZE, &eng);
         } else if (befehl == "rueckblick") {
             fenster.mnu_Rueckblick->trigger();
             QCoreApplication::processEvents();
