@@ -5,6 +5,7 @@
 // in the user's state folder and whose player's choices in the settings folder, its window, and
 // the signals that end a session through the event loop.
 #include "einstellungen.h"
+#include "fensterverlust.h"
 #include "frm_taku.h"
 #include "partiespeicher.h"
 #include "plattform.h"
@@ -26,8 +27,11 @@ int main(int argc, char* argv[])
     taku::sitzung_anbinden(sitzung);
     if (!taku::thread_fuer_das_fenster())
         return 1;
+    // Should Qt end the process itself (the X connection broken), the session ends first.
+    const taku::Abbruchsicherung abbruch(sitzung);
     taku::frm_TAKU fenster(sitzung);
     taku::beenden_bei_signal(fenster);
+    taku::zerstoerung_erkennen(fenster);
     if (!taku::malen_mit_hoechstens_einem_thread()) {
         fenster.ohne_malthread();
         taku::probemalen(fenster);

@@ -4,7 +4,8 @@
 # A real window under Xvfb, used as a person would: start in an empty folder, click a field,
 # see it turn red, report games, leave with Ctrl+Q, and find the statistics file written;
 # then a game whose save failed survives the SIGTERM of a logout, a SIGTERM ends a TAKU that
-# waits for another one's lock, and a game left by closing the window comes back at the next start. Every step waits for what it
+# waits for another one's lock, and a game left by closing the window, by its X window destroyed
+# from outside or by the X connection broken comes back at the next start. Every step waits for what it
 # needs to see (a window, a colour, a file's bytes), never for a fixed time.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -29,7 +30,7 @@ starten() {
     eval "$(xdotool getwindowgeometry --shell "$FENSTER")"
 }
 
-for werkzeug in Xvfb xdotool xdpyinfo import convert; do
+for werkzeug in Xvfb xdotool xdpyinfo xkill flock import convert; do
     command -v "$werkzeug" >/dev/null || fehler "$werkzeug is missing; the test command installs it"
 done
 fensterorte_laden "$TAKU" || fehler "no places of the controls"
@@ -127,6 +128,38 @@ starten sixth
 read -r X Y <<<"$(feld_mitte 40 "$HEIGHT")"
 warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_SPIELER" || fehler "the game left by closing the window did not come back"
 ls "$XDG_STATE_HOME/taku/partie-1.taku" >/dev/null || fehler "no kept game in the state folder"
+
+# The window lost from outside ends TAKU as closing it does, with status 0 where nothing was lost,
+# the game's lock released and the game there at the next start: its X window destroyed without
+# a close request (a crashed window manager, a careless script), with the review open beside it;
+# and the X connection broken (xkill).
+feld=31
+for art in windowclose xkill; do
+    # A new game, its first stone on a field of its own.
+    klicken "$FENSTER" $(feld_mitte 40 "$HEIGHT")
+    warten_bis hat_fokus "$FENSTER" || fehler "the main window did not get the keyboard before $art"
+    xdotool key ctrl+n
+    read -r X Y <<<"$(feld_mitte "$feld" "$HEIGHT")"
+    warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_FREI" || fehler "no new game before $art"
+    klicken "$FENSTER" "$X" "$Y"
+    warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_SPIELER" || fehler "field $feld did not turn red before $art"
+    if [[ "$art" == windowclose ]]; then
+        # The menu takes a moment to open before its entry's key.
+        xdotool key --delay 300 alt+s r
+        fenster_finden "R.*ckblick" >/dev/null || fehler "the review did not open"
+        xdotool windowclose "$FENSTER"
+    else
+        xkill -id "$FENSTER" >/dev/null
+    fi
+    warten_bis beendet || fehler "taku did not end after $art"
+    wait "$TAKU_PID" || fehler "taku ended with status $? after $art, with nothing lost: $(tail -5 "$ARBEIT/stderr.txt")"
+    keins_sichtbar "R.*ckblick" || fehler "the review stayed after $art"
+    flock -n "$XDG_STATE_HOME/taku/partie-1.sperre" true || fehler "the game's lock was still held after $art"
+    starten "after $art"
+    read -r X Y <<<"$(feld_mitte "$feld" "$HEIGHT")"
+    warten_bis farbe_ist "$FENSTER" "$X" "$Y" "$FELD_SPIELER" || fehler "the game left by $art did not come back"
+    feld=49
+done
 kill -TERM "$TAKU_PID"
 warten_bis beendet || fehler "taku did not end on SIGTERM after resuming"
 wait "$TAKU_PID" || true
