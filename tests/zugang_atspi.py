@@ -151,5 +151,18 @@ pruefen("the statistics window is a dialog", statistik is not None and statistik
 diagramm = suchen(statistik, "Diagramm") if statistik is not None else None
 worte = warten(lambda: diagramm.description if diagramm.description == "gewonnen 1, verloren 0" else None)
 pruefen("the chart says the counts", worte is not None, repr(diagramm.description if diagramm else None))
+taste("Escape")
+warten(lambda: True if fenster_weg(app, "Statistik") else None, frist=10)
+
+# The history: a dialog whose list of games a reader walks, the newest first.
+druecken(suchen(haupt, "Verlauf", "menu item"))
+verlauf = fenster(app, "Verlauf")
+pruefen("the history window is a dialog", verlauf is not None and verlauf.getRoleName() == "dialog",
+        verlauf.getRoleName() if verlauf else "no window")
+liste = suchen(verlauf, "Letzte Spiele, das neueste zuerst") if verlauf is not None else None
+eintraege = [liste.getChildAtIndex(i).name for i in range(liste.childCount)] if liste is not None else []
+pruefen("the history lists the game won", len(eintraege) == 1 and " – gewonnen – Steine: 1 – " in eintraege[0], repr(eintraege))
+taste("Escape")
+pruefen("Escape closes the history", warten(lambda: True if fenster_weg(app, "Verlauf") else None, frist=10) is not None)
 
 ende()

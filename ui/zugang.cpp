@@ -92,7 +92,8 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt)
         return seitentext_zugang(static_cast<Seitentext*>(widget));
     if (klasse == QLatin1String("taku::Ansage"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
-    if (klasse == QLatin1String("taku::Infoseite") || klasse == QLatin1String("taku::frm_Statistik") || klasse == QLatin1String("taku::frm_Rueckblick"))
+    if (klasse == QLatin1String("taku::Infoseite") || klasse == QLatin1String("taku::frm_Statistik") || klasse == QLatin1String("taku::frm_Rueckblick")
+        || klasse == QLatin1String("taku::frm_Verlauf"))
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     return nullptr;
 }
