@@ -43,6 +43,7 @@ int Sitzung::letzte_sicherung()
 {
     endet_ = true;
     const Speicherergebnis ergebnis = statistik_.statistik_speichern();
+    verlauf_.nachtragen();
     if (!ergebnis.aufbewahrt.isEmpty())
         std::cerr << "TAKU: " << ergebnis.warnung().toStdString() << std::endl;
     if (!statistik_.vorgemerkt())
