@@ -92,7 +92,7 @@ bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat, Regel r
 
 // The menu's hint: the candidates' playouts, then the chosen field's own measure (a standard
 // error of at most one point).
-constexpr int tipp_budget = 20000;
+constexpr int tipp_budget = 12000;
 constexpr int tipp_messung = 2500;
 
 // The series a playout's seed lies in, one for each kind of measure, so that no two kinds share
