@@ -289,12 +289,11 @@ Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t
 
 namespace {
 
-// The seed of playout j of a field, in a series of its own: the rounds' and the final measure's
-// playouts never share a seed.
-std::uint64_t saat(int feld, std::uint64_t reihe, int j)
-{
-    return (reihe << saatreihe::stelle) | (static_cast<std::uint64_t>(feld) << 24) | static_cast<std::uint64_t>(j);
-}
+// The seed of playout j, in a series of its own: the rounds' and the final measure's playouts
+// never share a seed. Every field's playout j has the same one: a rule's move draws one number
+// whatever it chooses, so the fields face the same dice, and what tells them apart is the field,
+// not the luck of their throws.
+std::uint64_t saat(std::uint64_t reihe, int j) { return (reihe << saatreihe::stelle) | static_cast<std::uint64_t>(j); }
 
 } // namespace
 
@@ -354,7 +353,7 @@ bool felder_spielen(const Bitstellung& stellung, const std::vector<std::pair<int
         auftraege.size(),
         [&](std::size_t i) {
             const auto [feld, j] = auftraege[i];
-            return ausspielen_nach(stellung, feld, saat(feld, reihe, j), regel);
+            return ausspielen_nach(stellung, feld, saat(reihe, j), regel);
         },
         siege, abbruch, threads);
 }

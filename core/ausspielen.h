@@ -92,14 +92,14 @@ bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat, Regel r
 
 // The menu's hint: the candidates' playouts, then the chosen field's own measure (a standard
 // error of at most one point).
-constexpr int tipp_budget = 12000;
+constexpr int tipp_budget = 14000;
 constexpr int tipp_messung = 2500;
 
 // The series a playout's seed lies in, one for each kind of measure, so that no two kinds share
 // a seed: the hint's rounds, the hint's own measure, the review's measures.
 namespace saatreihe {
 constexpr std::uint64_t runden = 1, messung = 2, rueckblick = 3;
-constexpr int stelle = 40; // the series stands above this bit, the field above bit 24
+constexpr int stelle = 40; // the series stands above this bit
 } // namespace saatreihe
 
 // The cores this process may run on: its affinity, where the machine has more.
