@@ -80,22 +80,23 @@ void BM_nicht_mehr_gewinnbar(benchmark::State& state)
 }
 BENCHMARK(BM_nicht_mehr_gewinnbar);
 
-// One playout from the empty board under the reference rule; playouts per second per core, and
-// on two threads at once. Each thread plays its own numbered games.
-void BM_ausspielen(benchmark::State& state)
+// One playout from the empty board under each rule; playouts per second per core, and on two
+// threads at once. Each thread plays its own numbered games.
+void BM_ausspielen(benchmark::State& state, Regel regel)
 {
     const Bitstellung leer = Bitstellung::von(Spielfeld());
     std::uint64_t saat = static_cast<std::uint64_t>(state.thread_index()) << 32;
     int gewonnen = 0;
     for (auto _ : state)
-        gewonnen += ausspielen(leer, saat++);
+        gewonnen += ausspielen(leer, saat++, regel);
     state.counters["gewonnen"] = benchmark::Counter(static_cast<double>(gewonnen) / static_cast<double>(state.iterations()), benchmark::Counter::kAvgThreads);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ausspielen)->Threads(1)->Threads(2)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ausspielen, fangregel, Regel::fangen)->Threads(1)->Threads(2)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ausspielen, referenzregel, Regel::referenz)->Threads(1)->Threads(2)->UseRealTime();
 
-// The same games, played as plainly as they can be: a byte per field and a queue-based search
-// for every look at the board. The ratio of the two is what the bits buy.
+// The reference rule's games, played as plainly as they can be: a byte per field and a
+// queue-based search for every look at the board. The ratio to the fast ones is what the bits buy.
 void BM_ausspielen_schlicht(benchmark::State& state)
 {
     const test::schlicht::Brett leer = test::schlicht::von(Spielfeld());
@@ -117,7 +118,7 @@ void BM_tipp(benchmark::State& state, std::string_view brett)
     test::Stellung::aufstellen(feld, brett);
     const Bitstellung stellung = Bitstellung::von(feld);
     for (auto _ : state)
-        benchmark::DoNotOptimize(tipp(stellung, 20000, 2500, nullptr, static_cast<unsigned>(state.range(0))));
+        benchmark::DoNotOptimize(tipp(stellung, tipp_budget, tipp_messung, nullptr, static_cast<unsigned>(state.range(0))));
 }
 constexpr std::string_view leeres_brett = "......... ......... ......... ......... ......... ......... ......... ......... .........";
 constexpr std::string_view spielmitte = "......... ..x...o.. ......... ....x.... ...o..... ....x.... ......... ..o...... .........";

@@ -1,27 +1,38 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing strength over seeded games from the empty board: a random free field, the reference
-// rule, and always playing the hint. Usage: spielstaerke [games per player=600] [hint budget=4000]
+// rule, the capture rule, always the hint by the reference rule's playouts and always the hint
+// by the capture rule's (the menu's). Game i throws the same dice for every player, so each is
+// also compared game by game with the reference rule's hint: the paired difference has a far
+// smaller error than two shares apart.
+// Usage: spielstaerke [games per hint=600] [hint budget=the menu's] [reference hint budget=20000, 0: none]
 #include "ausspielen.h"
 #include "wuerfel.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace taku;
 
 namespace {
 
+using Waehlen = std::function<int(const Bitstellung&, Ausspielzufall&)>;
+
 // One game: won when the player's stones join two sides, lost when it can no longer be won or
 // after 200 player moves; the dice throw from the game's own seeded generator.
-bool spiel(std::uint64_t nummer, const std::function<int(const Bitstellung&, Ausspielzufall&)>& waehlen)
+bool spiel(std::uint64_t nummer, const Waehlen& waehlen, long& zuege)
 {
     Bitstellung stellung = Bitstellung::von(Spielfeld());
     Ausspielzufall wuerfel(0xD1CE0000u + nummer), spieler(0x5E1E0000u + nummer);
     for (int zug = 0; zug < 200; ++zug) {
         const int feld = waehlen(stellung, spieler);
+        ++zuege;
         if (feld < 0)
             return false;
         stellung.setzen(feld);
@@ -35,14 +46,65 @@ bool spiel(std::uint64_t nummer, const std::function<int(const Bitstellung&, Aus
     return false;
 }
 
-void messen(const char* name, int spiele, const std::function<int(const Bitstellung&, Ausspielzufall&)>& waehlen)
+struct Spieler {
+    std::string name;
+    std::vector<int> siege; // game i: 1 for a win
+};
+
+Spieler messen(const char* name, int spiele, const Waehlen& waehlen)
 {
-    int gewonnen = 0;
+    Spieler s{name, {}};
+    long zuege = 0;
+    const auto anfang = std::chrono::steady_clock::now();
     for (int i = 0; i < spiele; ++i)
-        gewonnen += spiel(static_cast<std::uint64_t>(i), waehlen);
+        s.siege.push_back(spiel(static_cast<std::uint64_t>(i), waehlen, zuege));
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+    int gewonnen = 0;
+    for (int g : s.siege)
+        gewonnen += g;
     const double p = static_cast<double>(gewonnen) / spiele;
-    std::printf("%-28s %5.1f %% +- %.1f (%d games)\n", name, 100 * p, 100 * std::sqrt(p * (1 - p) / spiele), spiele);
+    std::printf("%-36s %5d games  %5.1f %% +- %.1f   %9.1f us a move\n", name, spiele, 100 * p, 100 * std::sqrt(p * (1 - p) / spiele),
+                1e6 * sekunden / static_cast<double>(zuege));
     std::fflush(stdout);
+    return s;
+}
+
+// The mean of a's wins less b's over the games both played, in points, with its standard error.
+void gepaart(const Spieler& a, const Spieler& b)
+{
+    const std::size_t n = std::min(a.siege.size(), b.siege.size());
+    double summe = 0, quadrate = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double d = a.siege[i] - b.siege[i];
+        summe += d;
+        quadrate += d * d;
+    }
+    const double mittel = summe / static_cast<double>(n);
+    const double varianz = n > 1 ? (quadrate - static_cast<double>(n) * mittel * mittel) / static_cast<double>(n - 1) : 0;
+    std::printf("%-36s %+6.1f +- %.1f points against %s (%zu games paired)\n", a.name.c_str(), 100 * mittel,
+                100 * std::sqrt(varianz / static_cast<double>(n)), b.name.c_str(), n);
+}
+
+int zufallsfeld(const Bitstellung& s, Ausspielzufall& z)
+{
+    const bits::Brett frei = bits::alle_felder & ~s.spieler & ~s.wuerfel;
+    int anzahl = 0;
+    for (int n = 0; n < feld_anzahl; ++n)
+        anzahl += (frei & bits::feldbit(n)) != 0;
+    if (anzahl == 0)
+        return -1;
+    for (int n = 0, i = z.unter(anzahl); n < feld_anzahl; ++n)
+        if ((frei & bits::feldbit(n)) && i-- == 0)
+            return n;
+    return -1;
+}
+
+Waehlen hinweis(int budget, Regel regel)
+{
+    return [budget, regel](const Bitstellung& s, Ausspielzufall&) {
+        const std::optional<Tipp> t = tipp(s, budget, 0, nullptr, 0, regel);
+        return t ? t->feld : -1;
+    };
 }
 
 } // namespace
@@ -50,23 +112,21 @@ void messen(const char* name, int spiele, const std::function<int(const Bitstell
 int main(int argc, char* argv[])
 {
     const int spiele = argc > 1 ? std::atoi(argv[1]) : 600;
-    const int budget = argc > 2 ? std::atoi(argv[2]) : 4000;
-    messen("random free field", spiele * 4, [](const Bitstellung& s, Ausspielzufall& z) {
-        const bits::Brett frei = bits::alle_felder & ~s.spieler & ~s.wuerfel;
-        int anzahl = 0;
-        for (int n = 0; n < feld_anzahl; ++n)
-            anzahl += (frei & bits::feldbit(n)) != 0;
-        if (anzahl == 0)
-            return -1;
-        for (int n = 0, i = z.unter(anzahl); n < feld_anzahl; ++n)
-            if ((frei & bits::feldbit(n)) && i-- == 0)
-                return n;
-        return -1;
-    });
-    messen("the reference rule", spiele * 4, [](const Bitstellung& s, Ausspielzufall& z) { return referenzzug(s, z); });
-    messen("always the hint", spiele, [budget](const Bitstellung& s, Ausspielzufall&) {
-        const std::optional<Tipp> t = tipp(s, budget, 0);
-        return t ? t->feld : -1;
-    });
+    const int budget = argc > 2 ? std::atoi(argv[2]) : tipp_budget;
+    const int referenzbudget = argc > 3 ? std::atoi(argv[3]) : 20000;
+    // The rules alone are cheap: four times the games.
+    std::vector<Spieler> spieler;
+    spieler.push_back(messen("random free field", spiele * 4, zufallsfeld));
+    spieler.push_back(messen("the reference rule", spiele * 4, referenzzug));
+    spieler.push_back(messen("the capture rule", spiele * 4, fangzug));
+    if (referenzbudget > 0)
+        spieler.push_back(messen(("hint, reference rule, " + std::to_string(referenzbudget)).c_str(), spiele, hinweis(referenzbudget, Regel::referenz)));
+    spieler.push_back(messen(("hint, capture rule, " + std::to_string(budget)).c_str(), spiele, hinweis(budget, Regel::fangen)));
+    if (referenzbudget > 0) {
+        std::printf("\n");
+        for (const Spieler& s : spieler)
+            if (&s != &spieler[3])
+                gepaart(s, spieler[3]);
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -89,7 +90,9 @@ struct Wahl {
     int kosten = unerreichbar; // of the cheapest chain either way
 };
 
-Wahl waehlen(const Bitstellung& stellung)
+// The reference rule's fields and the position's chain cost; mit_feldern false leaves the fields
+// out, for a look at the cost alone.
+Wahl waehlen(const Bitstellung& stellung, bool mit_feldern = true)
 {
     const Brett frei = alle_felder & ~stellung.spieler & ~stellung.wuerfel;
     // Both ways in step, layer by layer, until one of them arrives: the other can only tie.
@@ -100,17 +103,106 @@ Wahl waehlen(const Bitstellung& stellung)
         const bool w_da = w_weiter && (waagerecht.genau[static_cast<std::size_t>(c)] & rechts);
         if (s_da || w_da) {
             Wahl w{0, c};
-            if (s_da)
+            if (s_da && mit_feldern)
                 w.felder |= auf_kette(senkrecht, stellung.spieler, frei, unten, c);
-            if (w_da)
+            if (w_da && mit_feldern)
                 w.felder |= auf_kette(waagerecht, stellung.spieler, frei, rechts, c);
             return w;
         }
         s_weiter = s_weiter && senkrecht.weiter();
         w_weiter = w_weiter && waagerecht.weiter();
         if (!s_weiter && !w_weiter)
-            return {frei, unerreichbar};
+            return {mit_feldern ? frei : 0, unerreichbar};
     }
+}
+
+// The fields two of the dice move's targets can hit.
+constexpr Brett zwei_treffer = [] {
+    Brett b = 0;
+    for (int n = 0; n < feld_anzahl; ++n) {
+        assert(treffer(n) == 1 || treffer(n) == 2);
+        if (treffer(n) == 2)
+            b |= feldbit(n);
+    }
+    return b;
+}();
+
+// For every field, how many fields beside it are not the player's (the border counts as the
+// player's, as in the capture sweep), as three bit planes of that count: four planes of "such a
+// neighbour on this side", added bitwise.
+class Offene {
+public:
+    explicit Offene(Brett spieler)
+    {
+        const Brett nicht = alle_felder & ~spieler;
+        const Brett oben_her = (nicht << seitenlaenge) & alle_felder, unten_her = nicht >> seitenlaenge;
+        const Brett links_her = (nicht << 1) & ~links & alle_felder, rechts_her = (nicht >> 1) & ~rechts;
+        const Brett s1 = oben_her ^ unten_her, c1 = oben_her & unten_her;
+        const Brett s2 = links_her ^ rechts_her, c2 = links_her & rechts_her;
+        // c1 leaves s1 empty and c2 s2, so the middle carry never meets a second one.
+        b0_ = s1 ^ s2;
+        b1_ = c1 ^ c2 ^ (s1 & s2);
+        b2_ = c1 & c2;
+    }
+
+    // The fields with exactly k such neighbours, k in 0..4.
+    Brett genau(int k) const { return (k & 1 ? b0_ : ~b0_) & (k & 2 ? b1_ : ~b1_) & (k & 4 ? b2_ : ~b2_) & alle_felder; }
+
+private:
+    Brett b0_, b1_, b2_;
+};
+
+// The capture rule's fields, from the reference rule's choice for the same position.
+Wahl fangwahl(const Bitstellung& stellung, const Wahl& referenz)
+{
+    if (!referenz.felder)
+        return referenz;
+    const Brett frei = alle_felder & ~stellung.spieler & ~stellung.wuerfel;
+    const Offene offen(stellung.spieler);
+
+    // A dice stone with one field beside it not the player's is taken by a stone there, if that
+    // field is free; beside such stones lie the captures there are. A dice move may land a stone
+    // where the player's stones enclose it already: the next placement, wherever it goes,
+    // captures it.
+    const Brett fangbar = stellung.wuerfel & offen.genau(0) ? frei : nachbarn(stellung.wuerfel & offen.genau(1)) & frei;
+    if (fangbar) {
+        Brett beste = 0;
+        int beste_kosten = referenz.kosten; // only a capture that lowers the cost counts
+        for (Brett rest = fangbar; rest; rest &= rest - 1) {
+            const int feld = niedrigstes_feld(rest);
+            Bitstellung danach = stellung;
+            danach.setzen(feld);
+            const int kosten = waehlen(danach, false).kosten;
+            if (kosten < beste_kosten) {
+                beste_kosten = kosten;
+                beste = 0;
+            }
+            if (kosten == beste_kosten && kosten < referenz.kosten)
+                beste |= feldbit(feld);
+        }
+        if (beste)
+            return {beste, referenz.kosten};
+    }
+
+    // A loose stone can be enclosed; its fewest open sides after the placement count twice the
+    // hits, so that of two set-ups the one nearer its capture wins, and among equals the field the
+    // dice hit less often.
+    const Brett lose = stellung.wuerfel & ~nachbarn(stellung.wuerfel);
+    if (const Brett neben = referenz.felder & nachbarn(lose)) {
+        // k open sides before the placement, the field's own among them: m = k - 1.
+        for (int k = 1; k <= 4; ++k)
+            if (const Brett felder = neben & nachbarn(lose & offen.genau(k)))
+                return {(felder & ~zwei_treffer) ? felder & ~zwei_treffer : felder, referenz.kosten};
+    }
+
+    const Brett einfach = referenz.felder & ~zwei_treffer;
+    return {einfach ? einfach : referenz.felder, referenz.kosten};
+}
+
+Wahl regelwahl(const Bitstellung& stellung, Regel regel)
+{
+    const Wahl referenz = waehlen(stellung);
+    return regel == Regel::fangen ? fangwahl(stellung, referenz) : referenz;
 }
 
 int anzahl(Brett b) { return std::popcount(static_cast<std::uint64_t>(b)) + std::popcount(static_cast<std::uint64_t>(b >> 64)); }
@@ -130,17 +222,21 @@ Brett referenzfelder(const Bitstellung& stellung) { return waehlen(stellung).fel
 
 int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall) { return ziehen(referenzfelder(stellung), zufall); }
 
+Brett fangfelder(const Bitstellung& stellung) { return regelwahl(stellung, Regel::fangen).felder; }
+
+int fangzug(const Bitstellung& stellung, Ausspielzufall& zufall) { return ziehen(fangfelder(stellung), zufall); }
+
 namespace {
 
 // The game from a placement on, zuege player moves at most in all: won at a connection, lost
 // when it can no longer be won or the moves run out. The rule's search answers most of the
 // looks at the board on the way.
-bool weiterspielen(Bitstellung& stellung, int feld, Ausspielzufall& zufall, int zuege)
+bool weiterspielen(Bitstellung& stellung, int feld, Ausspielzufall& zufall, int zuege, Regel regel)
 {
     int kosten = 0; // of the cheapest chain before the placement; 0: not known
     for (int zug = 0; zug < zuege; ++zug) {
         if (zug > 0) {
-            const Wahl wahl = waehlen(stellung);
+            const Wahl wahl = regelwahl(stellung, regel);
             // Some chain is open, so the game can still be won; only with none is it worth asking.
             if (wahl.kosten == unerreichbar && aussichtslos(stellung.wuerfel))
                 return false;
@@ -164,41 +260,40 @@ constexpr int zuege_hoechstens = 200;
 
 } // namespace
 
-bool ausspielen(Bitstellung stellung, std::uint64_t saat)
+bool ausspielen(Bitstellung stellung, std::uint64_t saat, Regel regel)
 {
     if (verbunden(stellung.spieler))
         return true;
     if (aussichtslos(stellung.wuerfel))
         return false;
     Ausspielzufall zufall(saat);
-    return weiterspielen(stellung, referenzzug(stellung, zufall), zufall, zuege_hoechstens);
+    return weiterspielen(stellung, ziehen(regelwahl(stellung, regel).felder, zufall), zufall, zuege_hoechstens, regel);
 }
 
-bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat)
+bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat, Regel regel)
 {
     Ausspielzufall zufall(saat);
-    return weiterspielen(stellung, feld, zufall, zuege_hoechstens);
+    return weiterspielen(stellung, feld, zufall, zuege_hoechstens, regel);
 }
 
-Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t erste)
+Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t erste, Regel regel)
 {
     if (anzahl <= 0)
         return {};
     int gewonnen = 0;
     for (int i = 0; i < anzahl; ++i)
-        gewonnen += ausspielen(stellung, erste + static_cast<std::uint64_t>(i));
+        gewonnen += ausspielen(stellung, erste + static_cast<std::uint64_t>(i), regel);
     const double p = static_cast<double>(gewonnen) / anzahl;
     return {p, std::sqrt(p * (1 - p) / anzahl)};
 }
 
 namespace {
 
-// The seed of playout j of a field, in a series of its own: the rounds' and the final measure's
-// playouts never share a seed.
-std::uint64_t saat(int feld, std::uint64_t reihe, int j)
-{
-    return (reihe << saatreihe::stelle) | (static_cast<std::uint64_t>(feld) << 24) | static_cast<std::uint64_t>(j);
-}
+// The seed of playout j, in a series of its own: the rounds' and the final measure's playouts
+// never share a seed. Every field's playout j has the same one: a rule's move draws one number
+// whatever it chooses, so the fields face the same dice, and what tells them apart is the field,
+// not the luck of their throws.
+std::uint64_t saat(std::uint64_t reihe, int j) { return (reihe << saatreihe::stelle) | static_cast<std::uint64_t>(j); }
 
 } // namespace
 
@@ -252,20 +347,21 @@ namespace {
 
 // The fields' playouts auftraege[i] = (field, playout number), seeded from both.
 bool felder_spielen(const Bitstellung& stellung, const std::vector<std::pair<int, int>>& auftraege, std::uint64_t reihe,
-                    std::vector<int>& siege, const std::atomic<bool>* abbruch, unsigned threads)
+                    std::vector<int>& siege, const std::atomic<bool>* abbruch, unsigned threads, Regel regel)
 {
     return spielen(
         auftraege.size(),
         [&](std::size_t i) {
             const auto [feld, j] = auftraege[i];
-            return ausspielen_nach(stellung, feld, saat(feld, reihe, j));
+            return ausspielen_nach(stellung, feld, saat(reihe, j), regel);
         },
         siege, abbruch, threads);
 }
 
 } // namespace
 
-std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, const std::atomic<bool>* abbruch, unsigned threads)
+std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, const std::atomic<bool>* abbruch, unsigned threads,
+                         Regel regel)
 {
     if (threads == 0)
         threads = kerne();
@@ -280,6 +376,14 @@ std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, c
             kandidaten.push_back({n});
     if (kandidaten.empty())
         return std::nullopt;
+    // A placement that joins two sides wins every playout. Where the rule wins nearly every game
+    // from many fields, a few rounds' ties could drop it before its playouts tell it apart.
+    for (const Kandidat& k : kandidaten) {
+        Bitstellung danach = stellung;
+        danach.setzen(k.feld);
+        if (verbunden(danach.spieler))
+            return Tipp{k.feld, messung > 0 ? Gewinnchance{1, 0} : Gewinnchance{}};
+    }
 
     // Successive halving: as many rounds as halvings to one, each with its share of the budget.
     int runden = 1;
@@ -292,7 +396,7 @@ std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, c
         for (const Kandidat& k : kandidaten)
             for (int j = 0; j < je_kandidat; ++j)
                 auftraege.emplace_back(k.feld, k.gespielt + j);
-        if (!felder_spielen(stellung, auftraege, saatreihe::runden, siege, abbruch, threads))
+        if (!felder_spielen(stellung, auftraege, saatreihe::runden, siege, abbruch, threads, regel))
             return std::nullopt;
         for (std::size_t i = 0; i < auftraege.size(); ++i) {
             Kandidat& k = kandidaten[i / static_cast<std::size_t>(je_kandidat)];
@@ -313,7 +417,7 @@ std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, c
     std::vector<std::pair<int, int>> auftraege;
     for (int j = 0; j < messung; ++j)
         auftraege.emplace_back(kandidaten.front().feld, j);
-    if (!felder_spielen(stellung, auftraege, saatreihe::messung, siege, abbruch, threads))
+    if (!felder_spielen(stellung, auftraege, saatreihe::messung, siege, abbruch, threads, regel))
         return std::nullopt;
     int gewonnen = 0;
     for (int s : siege)

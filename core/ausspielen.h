@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a position out to its end under one fixed rule, many times over: the chance to win
-// that a hint states is the share of such games won.
+// that a hint states is the share of such games won when play goes on as the capture rule plays.
 #pragma once
 
 #include "bitstellung.h"
@@ -37,46 +37,69 @@ private:
     std::uint64_t zustand_;
 };
 
-// The reference rule, the strategy a chance is stated for: on the player's move, find the chains
-// joining two opposite sides with the fewest free fields, counting own stones as 0, free fields
-// as 1, dice stones as impassable; the rule places on a free field lying on such a chain in a
-// direction whose count is smallest, chosen uniformly at random among all such fields (both
-// directions when they tie). With no such chain it places on a uniformly random free field.
+// The two rules a playout can play the player's side by.
+enum class Regel {
+    referenz, // the cheapest chain alone; kept as a yardstick
+    fangen,   // captures and sets them up: the rule every chance the game states is for
+};
+
+// The reference rule: on the player's move, find the chains joining two opposite sides with the
+// fewest free fields, counting own stones as 0, free fields as 1, dice stones as impassable (the
+// chain cost); the rule places on a free field lying on such a chain in a direction whose count
+// is smallest, chosen uniformly at random among all such fields (both directions when they tie).
+// With no such chain it places on a uniformly random free field. It never aims at a capture.
 //
 // The fields it chooses among; none when no field is free.
 bits::Brett referenzfelder(const Bitstellung& stellung);
 // Its move: one of those fields, or -1 when there is none.
 int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall);
 
+// The capture rule, the strategy a stated chance is for. C is the reference rule's fields; a
+// dice stone is loose when no dice stone stands beside it; the hits of a field are how many of
+// the dice move's three targets can land on it (treffer, 1 or 2). In this order:
+// 1. Capture: among the free fields whose placement captures a dice stone, those whose chain
+//    cost after the placement and its capture sweep is least, if that cost is below the
+//    position's.
+// 2. Set a capture up: among the fields of C beside a loose stone, those with the least
+//    2 * m + (hits - 1), m being the fewest fields beside a loose stone next to the field that
+//    are not the player's once the field is.
+// 3. Otherwise the fields of C that only one target can hit, or all of C when none is.
+// The move is one of the fields uniformly.
+//
+// The fields it chooses among; none when no field is free.
+bits::Brett fangfelder(const Bitstellung& stellung);
+// Its move: one of those fields, or -1 when there is none.
+int fangzug(const Bitstellung& stellung, Ausspielzufall& zufall);
+
 // One game from the position, the player to move, both sides played out: the player by the
-// reference rule, the dice by their throws. Won as soon as the player's stones join two opposite
-// sides after a placement and its captures; lost when the game can no longer be won, or after
-// 200 player moves.
-bool ausspielen(Bitstellung stellung, std::uint64_t saat);
+// rule, the dice by their throws. Won as soon as the player's stones join two opposite sides
+// after a placement and its captures; lost when the game can no longer be won, or after 200
+// player moves.
+bool ausspielen(Bitstellung stellung, std::uint64_t saat, Regel regel = Regel::fangen);
 
 struct Gewinnchance {
     double anteil = 0;         // of the playouts won, 0 to 1
     double standardfehler = 0; // of that share
 };
 
-// The share of won playouts under the reference rule, the playouts numbered erste to
-// erste + anzahl - 1, each seeded from its number.
-Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t erste = 0);
+// The share of won playouts under the rule, the playouts numbered erste to erste + anzahl - 1,
+// each seeded from its number.
+Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t erste = 0, Regel regel = Regel::fangen);
 
-// One playout after the player places on feld: the capture sweep, the dice move, then the
-// reference rule as in ausspielen.
-bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat);
+// One playout after the player places on feld: the capture sweep, the dice move, then the rule
+// as in ausspielen.
+bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat, Regel regel = Regel::fangen);
 
 // The menu's hint: the candidates' playouts, then the chosen field's own measure (a standard
 // error of at most one point).
-constexpr int tipp_budget = 20000;
+constexpr int tipp_budget = 14000;
 constexpr int tipp_messung = 2500;
 
 // The series a playout's seed lies in, one for each kind of measure, so that no two kinds share
 // a seed: the hint's rounds, the hint's own measure, the review's measures.
 namespace saatreihe {
 constexpr std::uint64_t runden = 1, messung = 2, rueckblick = 3;
-constexpr int stelle = 40; // the series stands above this bit, the field above bit 24
+constexpr int stelle = 40; // the series stands above this bit
 } // namespace saatreihe
 
 // The cores this process may run on: its affinity, where the machine has more.
@@ -101,6 +124,6 @@ struct Tipp {
 // and any number of threads (0: one per core the process may use). Nothing when stopped through abbruch, or when no
 // field is free. With no measure the field comes alone, its chance 0.
 std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, const std::atomic<bool>* abbruch = nullptr,
-                         unsigned threads = 0);
+                         unsigned threads = 0, Regel regel = Regel::fangen);
 
 } // namespace taku

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The review of a game from its record: where the chance to win went, placement by placement
 // against the best field the hint's analysis finds, and dice move by dice move. Every chance is
-// stated for the reference rule, measured with playouts seeded from their numbers, so a record
+// stated for the capture rule, measured with playouts seeded from their numbers, so a record
 // gives the same review on any machine and any number of threads.
 #pragma once
 

@@ -56,6 +56,18 @@ Dreiertabelle<std::int16_t> werfen(Gleichverteilt&& gleichverteilt)
     return wurf;
 }
 
+// How many of a dice move's three targets can land on field n: the pairs 1-2, 2-3 and 3-1 each
+// name it where the first die of the pair carries its row's value and the second its column's.
+// Every value stands on two of the three dice, so each field is hit by one pair or two.
+constexpr int treffer(int n)
+{
+    const int a = n / 9 + 1, b = 9 - n % 9;
+    int paare = 0;
+    for (int d = 1; d <= wuerfel_anzahl; ++d)
+        paare += seite_mit(d, a) != 0 && seite_mit(d % wuerfel_anzahl + 1, b) != 0;
+    return paare;
+}
+
 // The three throws of a dice move, each a fresh throw of all three dice.
 template <typename Gleichverteilt>
 std::array<Dreiertabelle<std::int16_t>, 3> drei_wuerfe(Gleichverteilt&& gleichverteilt)

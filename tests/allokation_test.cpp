@@ -51,15 +51,17 @@ TEST(AllokationTest, PlacementsDiceMovesNewGamesAndConnectionChecksAllocateNothi
     EXPECT_GT(gefunden, 0u) << "and really find chains or walls";
 }
 
-TEST(AllokationTest, PlayoutsAllocateNothing)
+TEST(AllokationTest, PlayoutsUnderEitherRuleAllocateNothing)
 {
     const Bitstellung leer = Bitstellung::von(Spielfeld());
-    const long vorher = allokationen.load();
-    int gewonnen = 0;
-    for (std::uint64_t saat = 0; saat < 2000; ++saat)
-        gewonnen += ausspielen(leer, saat) + ausspielen_nach(leer, static_cast<int>(saat % feld_anzahl), saat);
-    EXPECT_EQ(allokationen.load() - vorher, 0);
-    EXPECT_GT(gewonnen, 1000) << "the playouts must really play";
+    for (const Regel regel : {Regel::fangen, Regel::referenz}) {
+        const long vorher = allokationen.load();
+        int gewonnen = 0;
+        for (std::uint64_t saat = 0; saat < 2000; ++saat)
+            gewonnen += ausspielen(leer, saat, regel) + ausspielen_nach(leer, static_cast<int>(saat % feld_anzahl), saat, regel);
+        EXPECT_EQ(allokationen.load() - vorher, 0);
+        EXPECT_GT(gewonnen, 1000) << "the playouts must really play";
+    }
 }
 
 TEST(AllokationTest, TheCounterSeesAnAllocation)

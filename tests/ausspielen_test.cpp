@@ -1,18 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The TAKU developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reference rule and the playouts behind the chance to win.
+// The two rules and the playouts behind the chance to win.
 #include "ausspielen.h"
 #include "schlicht.h"
 #include "stellung.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <random>
 #include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -38,21 +41,29 @@ std::set<int> als_menge(Brett b)
     return m;
 }
 
+// A board of random stones, their shares drawn per board too, so that empty, crowded and
+// walled boards all come up.
+Bitstellung zufallsbrett(std::mt19937& zufall, Spielfeld& feld)
+{
+    test::Stellung::aufstellen(feld, std::string(81, '.'));
+    const unsigned eigene = zufall() % 40, wuerfel = zufall() % 40;
+    for (int n = 0; n < feld_anzahl; ++n) {
+        const unsigned w = zufall() % 100;
+        if (w < eigene)
+            test::Stellung::spielerstein(feld, n);
+        else if (w < eigene + wuerfel)
+            test::Stellung::wuerfelstein(feld, n);
+    }
+    return Bitstellung::von(feld);
+}
+
 TEST(ReferenzregelTest, ChoosesTheFieldsThePlainRuleChoosesOnThreeThousandRandomBoards)
 {
     std::mt19937 zufall(81);
     int mit_kette = 0, ohne = 0;
     for (int brett = 0; brett < 3000; ++brett) {
         Spielfeld feld;
-        const unsigned eigene = zufall() % 40, wuerfel = zufall() % 40;
-        for (int n = 0; n < feld_anzahl; ++n) {
-            const unsigned w = zufall() % 100;
-            if (w < eigene)
-                test::Stellung::spielerstein(feld, n);
-            else if (w < eigene + wuerfel)
-                test::Stellung::wuerfelstein(feld, n);
-        }
-        const Bitstellung stellung = Bitstellung::von(feld);
+        const Bitstellung stellung = zufallsbrett(zufall, feld);
         if (bits::verbunden(stellung.spieler))
             continue;
         const std::set<int> erwartet = regel_schlicht(feld);
@@ -61,6 +72,85 @@ TEST(ReferenzregelTest, ChoosesTheFieldsThePlainRuleChoosesOnThreeThousandRandom
     }
     EXPECT_GT(mit_kette, 500);
     EXPECT_GT(ohne, 50) << "boards with no chain left at all";
+}
+
+TEST(FangregelTest, ChoosesTheWrittenOutFieldsInEachCase)
+{
+    struct Fall {
+        const char* was;
+        const char* brett;
+        std::set<int> felder;
+    };
+    // Column 4 is the chain in most cases; the fields that decide are named in each.
+    const std::vector<Fall> faelle = {
+        // 41 captures 40 and closes the column; the reference rule walks round by 30 and 48.
+        {"a capture that shortens the chain", //
+         "....x.... ....x.... ....x.... ....x.... ...xo.... ....x.... ....x.... ....x.... ....x....", {41}},
+        // 71 captures 80 but the chain still lacks 36.
+        {"a capture that does not", //
+         "x........ x........ x........ x........ ......... x........ x........ x........ x......xo", {36}},
+        // 41 captures 40 and joins the column (cost 0); 21 captures 30, which leaves 48 (cost 1).
+        {"two captures of different cost", //
+         "....x.... ....x.... ....x.... ..xox.... ...xo.... ....x.... ....x.... ....x.... ....x....", {41}},
+        // 31 is hit by one pair, 49 by two; 50 keeps one open side beside 49 (score 3), 30 two
+        // beside 31 (score 4).
+        {"a set-up decided by m", //
+         "....x.... ....x.... ...xx.... ...o..... ......... .....ox.. ....xx... ....x.... ....x....", {49}},
+        // Both stones keep one open side: the hits decide, 31 (score 2) before 49 (score 3).
+        {"a set-up decided by the hits", //
+         "....x.... ....x.... ...xx.... ..xo..... ......... .....ox.. ....xx... ....x.... ....x....", {31}},
+        // The dice stones beside 40 stand as a pair: of 31, 40 and 49 the two one pair hits.
+        {"no loose stone", //
+         "....x.... ....x.... ....x.... ......... ..oo..... ......... ....x.... ....x.... ....x....", {31, 40}},
+        // A diagonal of loose stones shuts every chain: every free field is a candidate, and
+        // the corner stones' neighbours keep one side open; 17 and 73 are hit by two pairs.
+        {"no chain open", //
+         "........o .......o. ......o.. .....o... ....o.... ...o..... ..o...... .o....... o........", {7, 63}},
+        // The same, but 41 captures 40 and opens a chain through it.
+        {"no chain open, a capture opens one", //
+         "........o .......o. ......o.. ....xo... ...xo.... ...ox.... ..o...... .o....... o........", {41}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Spielfeld feld;
+        test::Stellung::aufstellen(feld, fall.brett);
+        EXPECT_EQ(als_menge(fangfelder(Bitstellung::von(feld))), fall.felder);
+        const test::schlicht::Felder schlicht = test::schlicht::fangregel(test::schlicht::von(feld));
+        EXPECT_EQ(std::set<int>(schlicht.feld.begin(), schlicht.feld.begin() + schlicht.anzahl), fall.felder) << "the plain rule";
+        // The rule's move is one of them.
+        Ausspielzufall zufall(7);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_TRUE(fall.felder.contains(fangzug(Bitstellung::von(feld), zufall)));
+    }
+}
+
+TEST(FangregelTest, ChoosesTheFieldsThePlainRuleChoosesOnRandomBoards)
+{
+    std::mt19937 zufall(1728);
+    std::array<int, 4> je_schritt{};
+    for (int brett = 0; brett < 3000; ++brett) {
+        Spielfeld feld;
+        // Unswept: a dice stone may stand enclosed, as after a dice move that lands it there.
+        const Bitstellung stellung = zufallsbrett(zufall, feld);
+        if (bits::verbunden(stellung.spieler))
+            continue;
+        const test::schlicht::Felder schlicht = test::schlicht::fangregel(test::schlicht::von(feld));
+        ASSERT_EQ(als_menge(fangfelder(stellung)), std::set<int>(schlicht.feld.begin(), schlicht.feld.begin() + schlicht.anzahl))
+            << "board " << brett;
+        ++je_schritt[static_cast<std::size_t>(schlicht.schritt)];
+    }
+    // Each step decides on many of the boards.
+    EXPECT_GT(je_schritt[1], 200) << "captures";
+    EXPECT_GT(je_schritt[2], 200) << "set-ups";
+    EXPECT_GT(je_schritt[3], 200) << "the rest";
+    // A full board: nothing to choose.
+    Spielfeld feld;
+    std::string voll(81, 'o');
+    voll[40] = 'x';
+    test::Stellung::aufstellen(feld, voll);
+    EXPECT_EQ(fangfelder(Bitstellung::von(feld)), Brett{0});
+    Ausspielzufall z(1);
+    EXPECT_EQ(fangzug(Bitstellung::von(feld), z), -1);
 }
 
 TEST(AusspielenTest, KnownPositionsHaveKnownChances)
@@ -88,9 +178,14 @@ TEST(AusspielenTest, TheChanceDependsOnlyOnThePositionAndThePlayoutsNumbers)
     // Two halves give the whole.
     const Gewinnchance erste = gewinnchance(leer, 200, 0), zweite = gewinnchance(leer, 200, 200);
     EXPECT_DOUBLE_EQ((erste.anteil + zweite.anteil) / 2, a.anteil);
-    // From the empty board the rule wins a fair share, as measured over many games.
-    EXPECT_GT(a.anteil, 0.25);
-    EXPECT_LT(a.anteil, 0.65);
+    // From the empty board each rule wins its share, as measured over many games (the capture
+    // rule 73 %, the reference rule 46 %); the stated chance is the capture rule's.
+    const Gewinnchance referenz = gewinnchance(leer, 400, 0, Regel::referenz);
+    EXPECT_GT(referenz.anteil, 0.3);
+    EXPECT_LT(referenz.anteil, 0.6);
+    EXPECT_GT(a.anteil, 0.6);
+    EXPECT_LT(a.anteil, 0.85);
+    EXPECT_GT(a.anteil - referenz.anteil, 0.15);
 }
 
 // The plain playout's draws taken from a generator of its own, so the two agree only as far
@@ -108,22 +203,25 @@ TEST(AusspielenTest, PlaysTheGamesAPlainPlayoutPlaysAndAgreesWithItsEstimate)
     const Bitstellung stellung = Bitstellung::von(feld);
     const test::schlicht::Brett brett = test::schlicht::von(feld);
 
-    // Drawing the same numbers, every playout ends alike.
-    for (std::uint64_t saat = 0; saat < 500; ++saat) {
-        Ausspielzufall zufall(saat);
-        ASSERT_EQ(ausspielen(stellung, saat), test::schlicht::ausspielen(brett, zufall)) << "playout " << saat;
+    for (const auto& [regel, schlicht] : {std::pair{Regel::referenz, &test::schlicht::regel}, std::pair{Regel::fangen, &test::schlicht::fangregel}}) {
+        SCOPED_TRACE(regel == Regel::fangen ? "capture rule" : "reference rule");
+        // Drawing the same numbers, every playout ends alike.
+        for (std::uint64_t saat = 0; saat < 300; ++saat) {
+            Ausspielzufall zufall(saat);
+            ASSERT_EQ(ausspielen(stellung, saat, regel), test::schlicht::ausspielen(brett, zufall, schlicht)) << "playout " << saat;
+        }
+        // Drawing from another generator, the chance agrees within four standard errors.
+        constexpr int anzahl = 2000;
+        const Gewinnchance schnell = gewinnchance(stellung, anzahl, 0, regel);
+        EigenerZufall zufall;
+        int gewonnen = 0;
+        for (int i = 0; i < anzahl; ++i)
+            gewonnen += test::schlicht::ausspielen(brett, zufall, schlicht);
+        const double p = static_cast<double>(gewonnen) / anzahl;
+        EXPECT_NEAR(schnell.anteil, p, 4 * std::hypot(schnell.standardfehler, std::sqrt(p * (1 - p) / anzahl)));
+        EXPECT_GT(p, 0.1);
+        EXPECT_LT(p, 0.95);
     }
-    // Drawing from another generator, the chance agrees within four standard errors.
-    constexpr int anzahl = 4000;
-    const Gewinnchance schnell = gewinnchance(stellung, anzahl);
-    EigenerZufall zufall;
-    int gewonnen = 0;
-    for (int i = 0; i < anzahl; ++i)
-        gewonnen += test::schlicht::ausspielen(brett, zufall);
-    const double p = static_cast<double>(gewonnen) / anzahl;
-    EXPECT_NEAR(schnell.anteil, p, 4 * std::hypot(schnell.standardfehler, std::sqrt(p * (1 - p) / anzahl)));
-    EXPECT_GT(p, 0.1);
-    EXPECT_LT(p, 0.9);
 }
 
 TEST(TippTest, NamesTheFieldThatWinsAndItsChanceTheSameOnAnyNumberOfThreads)

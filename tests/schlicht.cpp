@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schlicht.h"
 
+#include <algorithm>
+
 namespace taku::test::schlicht {
 
 namespace {
@@ -135,6 +137,99 @@ Felder regel(const Brett& brett)
         if (gewaehlt)
             felder.feld[static_cast<std::size_t>(felder.anzahl++)] = static_cast<std::uint8_t>(n);
     }
+    return felder;
+}
+
+int kettenkosten(const Brett& brett) { return std::min(richtung(brett, oben, unten).kosten, richtung(brett, links, rechts).kosten); }
+
+int treffer(int n)
+{
+    int paare = 0;
+    for (std::size_t paar = 0; paar < 3; ++paar) {
+        bool trifft = false;
+        for (const int a : wuerfel_tabelle[paar])
+            for (const int b : wuerfel_tabelle[(paar + 1) % 3])
+                trifft = trifft || 9 * a - b == n;
+        paare += trifft;
+    }
+    return paare;
+}
+
+Felder fangregel(const Brett& brett)
+{
+    Felder felder;
+    const Felder referenz = regel(brett);
+    if (referenz.anzahl == 0)
+        return felder;
+    auto steine = [](const Brett& b, std::uint8_t art) { return static_cast<int>(std::count(b.begin(), b.end(), art)); };
+
+    // 1. Every free field tried: does it capture, and what does the chain cost then?
+    const int vorher = kettenkosten(brett);
+    int beste = vorher;
+    for (int n = 0; n < feld_anzahl; ++n) {
+        if (brett[static_cast<std::size_t>(n)] != frei)
+            continue;
+        Brett danach = brett;
+        setzen(danach, n);
+        if (steine(danach, wuerfel) == steine(brett, wuerfel))
+            continue;
+        const int kosten = kettenkosten(danach);
+        if (kosten < beste) {
+            beste = kosten;
+            felder.anzahl = 0;
+        }
+        if (kosten == beste && kosten < vorher)
+            felder.feld[static_cast<std::size_t>(felder.anzahl++)] = static_cast<std::uint8_t>(n);
+    }
+    if (felder.anzahl > 0) {
+        felder.schritt = 1;
+        return felder;
+    }
+
+    // 2. The reference fields beside a loose dice stone, scored.
+    auto offene_nach = [&](int w, int f) {
+        int offen = 0;
+        for (const int k : nachbarn(w))
+            offen += k >= 0 && k != f && brett[static_cast<std::size_t>(k)] != eigen;
+        return offen;
+    };
+    auto lose = [&](int w) {
+        if (brett[static_cast<std::size_t>(w)] != wuerfel)
+            return false;
+        for (const int k : nachbarn(w))
+            if (k >= 0 && brett[static_cast<std::size_t>(k)] == wuerfel)
+                return false;
+        return true;
+    };
+    int kleinste = weit;
+    for (int i = 0; i < referenz.anzahl; ++i) {
+        const int f = referenz.feld[static_cast<std::size_t>(i)];
+        int m = weit;
+        for (const int w : nachbarn(f))
+            if (w >= 0 && lose(w))
+                m = std::min(m, offene_nach(w, f));
+        if (m == weit)
+            continue;
+        const int wert = 2 * m + treffer(f) - 1;
+        if (wert < kleinste) {
+            kleinste = wert;
+            felder.anzahl = 0;
+        }
+        if (wert == kleinste)
+            felder.feld[static_cast<std::size_t>(felder.anzahl++)] = static_cast<std::uint8_t>(f);
+    }
+    if (felder.anzahl > 0) {
+        felder.schritt = 2;
+        return felder;
+    }
+
+    // 3. The reference fields only one pair can hit, or all of them.
+    for (int i = 0; i < referenz.anzahl; ++i)
+        if (treffer(referenz.feld[static_cast<std::size_t>(i)]) == 1)
+            felder.feld[static_cast<std::size_t>(felder.anzahl++)] = referenz.feld[static_cast<std::size_t>(i)];
+    if (felder.anzahl == 0)
+        felder = referenz;
+    felder.schritt = 3;
     return felder;
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <vector>
 
@@ -61,6 +62,36 @@ TEST(ZielfeldTest, The81ValuePairsNameEachFieldOnceInRowAAndColumn9MinusB)
     EXPECT_EQ(felder.size(), 81u);
     EXPECT_EQ(*felder.begin(), 0);
     EXPECT_EQ(*felder.rbegin(), 80);
+}
+
+TEST(TrefferTest, CountsThePairsWhoseTargetsCanLandOnTheFieldInARealDiceMove)
+{
+    // Every face of every die in each of the three throws: the pair that throw names targets
+    // a field, and each pair counts once per field it can reach.
+    std::array<std::set<int>, 3> erreichbar;
+    for (int wurf = 0; wurf < 3; ++wurf)
+        for (int s1 = 1; s1 <= seiten_anzahl; ++s1)
+            for (int s2 = 1; s2 <= seiten_anzahl; ++s2)
+                for (int s3 = 1; s3 <= seiten_anzahl; ++s3) {
+                    std::array<Dreiertabelle<std::int16_t>, 3> wuerfe{};
+                    for (Dreiertabelle<std::int16_t>& w : wuerfe)
+                        w = {{1, 1, 2}};
+                    wuerfe[static_cast<std::size_t>(wurf)] = {{static_cast<std::int16_t>(augenzahl(1, s1)),
+                                                               static_cast<std::int16_t>(augenzahl(2, s2)),
+                                                               static_cast<std::int16_t>(augenzahl(3, s3))}};
+                    erreichbar[static_cast<std::size_t>(wurf)].insert(ziele_aus(wuerfe)[wurf + 1]);
+                }
+    int zwei = 0;
+    for (int n = 0; n < feld_anzahl; ++n) {
+        int paare = 0;
+        for (const std::set<int>& felder : erreichbar)
+            paare += static_cast<int>(felder.count(n));
+        EXPECT_EQ(treffer(n), paare) << "field " << n;
+        EXPECT_TRUE(paare == 1 || paare == 2) << "field " << n;
+        zwei += paare == 2;
+    }
+    // Each pair reaches 36 fields: 108 in all over 81 fields.
+    EXPECT_EQ(zwei, 27);
 }
 
 TEST(WerfenTest, FaceIndicesComeOutEvenlyWithAFixedSeed)
