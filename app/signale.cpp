@@ -180,6 +180,9 @@ void notausgang_text_setzen(const QString& zeile, int status)
 
 void signale_abfangen()
 {
+    // A file that may grow no further (a size limit such as `ulimit -f`) fails its write as a
+    // full disk does, with a warning and the result kept, instead of killing the process.
+    ::signal(SIGXFSZ, SIG_IGN);
     if (signal_paar[0] >= 0)
         return;
     // Never blocking: a flood of signals must not stop the handler, nor an empty socket the loop.

@@ -21,7 +21,8 @@ inline constexpr std::chrono::milliseconds notausgang_frist{800};
 
 // The handlers and the deadline, first thing, before the application is made: a signal from
 // then on is kept for the window. SIGINT and SIGHUP stay ignored where the process was started
-// ignoring them (nohup, a background job).
+// ignoring them (nohup, a background job). SIGXFSZ is ignored: a write past a file size limit
+// fails as on a full disk.
 void signale_abfangen();
 // Once the application is made, before anything that might hang (making the window waits on
 // threads of Qt's own): a signal that comes before the window is there ends any wait meanwhile

@@ -120,33 +120,42 @@ Speicherergebnis Sitzung::ergebnis_melden(bool gewonnen)
         meldung == Meldung::verbindung     ? Brettstand::verbunden
         : meldung == Meldung::aussichtslos ? Brettstand::vermauert
                                            : Brettstand::offen};
-    ergebnis.zusatz = verlauf_wort(verlauf_.eintragen(eintrag), ergebnis);
+    // The count is the truth: a result goes into the history once the counts are in the file,
+    // and waits for the history as long as it waits for the counts (a count never saved, as
+    // when the player leaves without it, never shows in the history either).
+    if (statistik_.vorgemerkt())
+        verlauf_.vormerken(eintrag);
+    else
+        ergebnis.zusatz = verlauf_wort(verlauf_.eintragen(eintrag));
     return ergebnis;
 }
 
 Speicherergebnis Sitzung::statistik_laden()
 {
     Speicherergebnis ergebnis = statistik_.statistik_laden();
-    ergebnis.zusatz = verlauf_wort(verlauf_.nachtragen(), ergebnis);
+    ergebnis.zusatz = verlauf_nachtragen();
     return ergebnis;
 }
+
+QString Sitzung::verlauf_nachtragen() { return statistik_.vorgemerkt() ? QString() : verlauf_wort(verlauf_.nachtragen()); }
 
 Speicherergebnis Sitzung::statistik_loeschen()
 {
     Speicherergebnis ergebnis = statistik_.statistik_loeschen();
-    // A clear that failed leaves the history as the counts are left.
+    // A clear that failed leaves the history as the counts are left. One that worked clears the
+    // history as of now: a result another TAKU counts meanwhile stays in both.
     if (ergebnis)
-        ergebnis.zusatz = verlauf_wort(verlauf_.loeschen(), ergebnis);
+        ergebnis.zusatz = verlauf_wort(verlauf_.loeschen(QDateTime::currentSecsSinceEpoch()), true);
     return ergebnis;
 }
 
-QString Sitzung::verlauf_wort(const Verlaufsergebnis& verlauf, const Speicherergebnis& zaehlung)
+QString Sitzung::verlauf_wort(const Verlaufsergebnis& verlauf, bool immer)
 {
     if (verlauf) {
         verlauf_fehler_gesagt_ = false;
         return verlauf.warnung;
     }
-    if (!zaehlung || std::exchange(verlauf_fehler_gesagt_, true))
+    if (!immer && std::exchange(verlauf_fehler_gesagt_, true))
         return {};
     return verlauf.warnung;
 }

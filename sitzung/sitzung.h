@@ -150,9 +150,11 @@ private:
     friend struct test::Sitzungszugang;
 
     Speicherergebnis ergebnis_melden(bool gewonnen);
-    // What the history adds to a press whose count ended as zaehlung: its failure once while it
-    // lasts, and nothing where the count failed too, whose warning speaks for the press.
-    QString verlauf_wort(const Verlaufsergebnis& verlauf, const Speicherergebnis& zaehlung);
+    // What the history adds to a press: its failure once while it lasts (immer: every time, as
+    // for a clear, which is never tried again), or a file kept aside.
+    QString verlauf_wort(const Verlaufsergebnis& verlauf, bool immer = false);
+    // The results that wait written, where their counts are in the file.
+    QString verlauf_nachtragen();
     // A move was accepted: it is kept, and a review running stops.
     void gezogen();
     // The record kept, off this thread; an empty one ends the kept game.

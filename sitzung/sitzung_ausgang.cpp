@@ -15,7 +15,7 @@ Sitzung::Schritt Sitzung::beenden()
         return Schritt::frage_steht;
     const Speicherergebnis ergebnis = statistik_.statistik_speichern();
     // History lines that wait get one more try; their failure was told when it came.
-    verlauf_.nachtragen();
+    verlauf_nachtragen();
     // A failure that loses nothing (the file could not even be read, nothing waits) need not stop the exit.
     if (ergebnis || !ergebnis.vorgemerkt)
         return Schritt::schliessen;
@@ -43,7 +43,7 @@ int Sitzung::letzte_sicherung()
 {
     endet_ = true;
     const Speicherergebnis ergebnis = statistik_.statistik_speichern();
-    verlauf_.nachtragen();
+    verlauf_nachtragen();
     if (!ergebnis.aufbewahrt.isEmpty())
         std::cerr << "TAKU: " << ergebnis.warnung().toStdString() << std::endl;
     if (!statistik_.vorgemerkt())
@@ -67,6 +67,9 @@ void Sitzung::schliessen(int status)
     schreiber_.abschliessen();
     if (speicher_.ungesichert())
         ausgangsstatus_ = 1;
+    // Results counted but not in the history: said, though the counts, the truth, are safe.
+    if (!statistik_.vorgemerkt() && !verlauf_.offen().empty())
+        std::cerr << "TAKU: " << tr("nicht im Verlauf eingetragen: %1 Ergebnisse.").arg(verlauf_.offen().size()).toStdString() << std::endl;
 }
 
 QString Sitzung::notausgang_text() const

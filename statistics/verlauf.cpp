@@ -38,23 +38,28 @@ QDateTime ortszeit(const Zeitpunkt& z)
 
 Verlauf::Verlauf(std::function<QString()> pfad) : pfad_(std::move(pfad)) {}
 
-Verlaufsergebnis Verlauf::eintragen(const Verlaufseintrag& eintrag)
+void Verlauf::vormerken(const Verlaufseintrag& eintrag)
 {
     if (offen_.size() == offen_grenze)
         offen_.erase(offen_.begin());
     offen_.push_back(eintrag);
-    return aendern(false);
 }
 
-Verlaufsergebnis Verlauf::nachtragen() { return offen_.empty() ? Verlaufsergebnis{} : aendern(false); }
+Verlaufsergebnis Verlauf::eintragen(const Verlaufseintrag& eintrag)
+{
+    vormerken(eintrag);
+    return aendern(std::nullopt);
+}
 
-Verlaufsergebnis Verlauf::loeschen()
+Verlaufsergebnis Verlauf::nachtragen() { return offen_.empty() ? Verlaufsergebnis{} : aendern(std::nullopt); }
+
+Verlaufsergebnis Verlauf::loeschen(std::int64_t nach)
 {
     offen_.clear();
-    return aendern(true);
+    return aendern(nach);
 }
 
-Verlaufsergebnis Verlauf::aendern(bool neu_beginnen)
+Verlaufsergebnis Verlauf::aendern(std::optional<std::int64_t> neu_nach)
 {
     // Started by an event while one waits for the lock: what it adds waits, and that one takes it.
     if (in_transaktion_)
@@ -67,15 +72,15 @@ Verlaufsergebnis Verlauf::aendern(bool neu_beginnen)
             if (!verstanden(jetzt))
                 return std::nullopt;
             geschrieben = offen_.size();
-            if (neu_beginnen)
-                return verlauf_neu();
+            if (neu_nach)
+                return verlauf_ab(jetzt.bytes, *neu_nach);
             return verlauf_anfuegen(jetzt.bytes, offen_);
         },
         verlauf_lesegrenze);
     in_transaktion_ = false;
     if (ergebnis)
         offen_.erase(offen_.begin(), offen_.begin() + static_cast<std::ptrdiff_t>(std::min(geschrieben, offen_.size())));
-    return melden(ergebnis, neu_beginnen);
+    return melden(ergebnis, neu_nach.has_value());
 }
 
 Verlaufsergebnis Verlauf::melden(const Dateiergebnis& ergebnis, bool loeschen)

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace taku {
@@ -61,10 +62,14 @@ public:
     // A result added, with those that wait. A file that holds no history is kept aside byte for
     // byte and a history begun afresh.
     Verlaufsergebnis eintragen(const Verlaufseintrag& eintrag);
+    // A result that waits, written with the next write.
+    void vormerken(const Verlaufseintrag& eintrag);
     // What waits, written; nothing is done where nothing waits.
     Verlaufsergebnis nachtragen();
-    // Begun afresh, as the counts are cleared: the version line alone. What waited goes too.
-    Verlaufsergebnis loeschen();
+    // Begun afresh, as the counts were cleared at the moment nach (seconds since 1970 UTC): the
+    // version line, and only the results later than that, which another TAKU counted after the
+    // clear. What waited goes too.
+    Verlaufsergebnis loeschen(std::int64_t nach);
     // The history as it stands, for the window: the file now and what waits. Nothing is made.
     Verlaufsstand lesen() const;
 
@@ -72,7 +77,7 @@ public:
     QString dateipfad() const { return pfad_(); }
 
 private:
-    Verlaufsergebnis aendern(bool neu_beginnen);
+    Verlaufsergebnis aendern(std::optional<std::int64_t> neu_nach);
     Verlaufsergebnis melden(const Dateiergebnis& ergebnis, bool loeschen);
 
     std::function<QString()> pfad_;

@@ -58,7 +58,8 @@ std::optional<Zeitpunkt> zeit_lesen(std::string_view t)
         return t[19] == 'Z' ? std::optional(z) : std::nullopt;
     if ((t[19] != '+' && t[19] != '-') || t[22] != ':')
         return std::nullopt;
-    const auto vs = ziffern(t, 20, 2, 0, 14), vm = ziffern(t, 23, 2, 0, 59);
+    // Any offset a clock can be set to: time zones reach 14 hours, a TZ string further.
+    const auto vs = ziffern(t, 20, 2, 0, 23), vm = ziffern(t, 23, 2, 0, 59);
     if (!vs || !vm)
         return std::nullopt;
     z.versatz = (t[19] == '-' ? -1 : 1) * (*vs * 60 + *vm);
@@ -139,6 +140,32 @@ std::vector<Verlaufseintrag> verlauf_lesen(std::string_view text)
 }
 
 std::string verlauf_neu() { return std::string(verlauf_kopf) + '\n'; }
+
+std::int64_t utc_sekunden(const Zeitpunkt& z)
+{
+    // Days since 1970-01-01 of the proleptic Gregorian calendar (H. Hinnant's days_from_civil).
+    const std::int64_t j = z.jahr - (z.monat <= 2);
+    const std::int64_t ara = (j >= 0 ? j : j - 399) / 400;
+    const std::int64_t jahr_der_ara = j - ara * 400;
+    const std::int64_t tag_des_jahres = (153 * (z.monat + (z.monat > 2 ? -3 : 9)) + 2) / 5 + z.tag - 1;
+    const std::int64_t tag_der_ara = jahr_der_ara * 365 + jahr_der_ara / 4 - jahr_der_ara / 100 + tag_des_jahres;
+    const std::int64_t tage = ara * 146097 + tag_der_ara - 719468;
+    return ((tage * 24 + z.stunde) * 60 + z.minute - z.versatz) * 60 + z.sekunde;
+}
+
+std::string verlauf_ab(std::string_view text, std::int64_t nach)
+{
+    std::string neu = verlauf_neu();
+    const std::string_view ohne = ohne_bom(text);
+    std::size_t pos = 0;
+    naechste_zeile(ohne, pos);
+    while (pos < ohne.size()) {
+        const std::string_view zeile = naechste_zeile(ohne, pos);
+        if (const std::optional<Verlaufseintrag> e = eintrag_lesen(zeile); e && utc_sekunden(e->zeit) > nach)
+            neu.append(zeile).append(1, '\n');
+    }
+    return neu;
+}
 
 std::string verlauf_anfuegen(std::string_view text, std::span<const Verlaufseintrag> neue, std::size_t grenze)
 {

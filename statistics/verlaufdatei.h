@@ -58,6 +58,11 @@ bool ist_verlauf(std::string_view text);
 std::vector<Verlaufseintrag> verlauf_lesen(std::string_view text);
 // The text of a history begun afresh.
 std::string verlauf_neu();
+// Seconds since 1970-01-01 UTC of the moment z names.
+std::int64_t utc_sekunden(const Zeitpunkt& z);
+// The history begun afresh at the moment nach: of text, the results later than it stay (another
+// TAKU's, counted after the counts were cleared), and nothing else.
+std::string verlauf_ab(std::string_view text, std::int64_t nach);
 // text, a history, with neue added at its end; past grenze the oldest lines go, whole, however
 // little of them would have to.
 std::string verlauf_anfuegen(std::string_view text, std::span<const Verlaufseintrag> neue, std::size_t grenze = verlauf_grenze);

@@ -161,7 +161,7 @@ TEST_F(EnglischTest, EveryWindowAndEveryMessage_IsEnglishWithNoGermanTextLeft)
     }
     {
         Verlauf nirgends([&] { return QDir(ordner.path()).filePath("fehlt/" + verlauf_dateiname); });
-        texte << nirgends.eintragen({}).warnung << nirgends.loeschen().warnung;
+        texte << nirgends.eintragen({}).warnung << nirgends.loeschen(0).warnung;
         ASSERT_TRUE(QDir(ordner.path()).mkpath("fremd"));
         const QString fremd = QDir(ordner.path()).filePath("fremd/" + verlauf_dateiname);
         QFile datei(fremd);

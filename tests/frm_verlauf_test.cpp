@@ -129,7 +129,7 @@ TEST_F(FrmVerlaufTest, DatesFollowTheLocale_AndUnderCAreWrittenAsIso)
     frm_Verlauf* v = oeffnen();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->lbl_Zeilen[4]->text(), "Verlauf seit Dienstag, 1. Dezember 2026");
-    EXPECT_EQ(v->lst_Spiele->item(0)->text(), "02.12.26 20:15 – verloren – Steine: 11 – offen");
+    EXPECT_EQ(v->lst_Spiele->item(0)->text(), "02.12.2026 20:15 – verloren – Steine: 11 – offen");
 }
 
 TEST_F(FrmVerlaufTest, Chart_MarksEachGameByRowShapeAndColour_AndDrawsTheRecentShare)

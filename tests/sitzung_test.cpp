@@ -319,6 +319,36 @@ TEST_F(SitzungTest, AHistoryThatCannotBeWritten_LeavesTheCountCounted_IsToldOnce
     EXPECT_TRUE(sitzung->verlauf().offen().empty());
 }
 
+TEST_F(SitzungTest, AResultWhoseCountWaits_WaitsForTheHistoryToo_AndAClearThatFailsIsAlwaysTold)
+{
+    // The statistics file made read-only by its owner: the win waits to be counted, and stays out
+    // of the history until its count is in the file.
+    const QString dat = QDir(statistik.path()).filePath(statistik_dateiname);
+    ASSERT_TRUE(QFile::setPermissions(dat, QFileDevice::ReadOwner));
+    EXPECT_FALSE(sitzung->gewonnen());
+    EXPECT_TRUE(sitzung->verlauf().lesen().eintraege.size() == 1 && !QFile::exists(QDir(statistik.path()).filePath(verlauf_dateiname)))
+        << "shown as waiting, not written";
+    ASSERT_TRUE(QFile::setPermissions(dat, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_FALSE(sitzung->verloren().melden());
+    EXPECT_EQ(statistikdatei(), "1\r\n1\r\n2\r\n");
+    std::vector<bool> ergebnisse;
+    for (const Verlaufseintrag& e : sitzung->verlauf().lesen().eintraege)
+        ergebnisse.push_back(e.gewonnen);
+    EXPECT_EQ(ergebnisse, (std::vector<bool>{true, false}));
+
+    // A read-only history: its failure is told once for the results, and a clear that fails is
+    // told however often it fails, for it is not tried again.
+    const QString verlauf = QDir(statistik.path()).filePath(verlauf_dateiname);
+    ASSERT_TRUE(QFile::setPermissions(verlauf, QFileDevice::ReadOwner));
+    EXPECT_TRUE(sitzung->gewonnen().melden());
+    EXPECT_FALSE(sitzung->gewonnen().melden());
+    for (int mal = 0; mal < 2; ++mal) {
+        const Speicherergebnis geloescht = sitzung->statistik_loeschen();
+        EXPECT_TRUE(geloescht) << "the counts are cleared";
+        EXPECT_TRUE(geloescht.warnung().contains("Der Verlauf konnte nicht gelöscht werden.")) << geloescht.warnung().toStdString();
+    }
+}
+
 TEST_F(SitzungTest, Closing_StopsEveryAnalysis_AndAnEndAskedFromOutsideEndsTheSettingsWaitToo)
 {
     spielen("swrt");

@@ -90,6 +90,14 @@ TEST(VerlaufszeileTest, ALineReadsBackAsItWasWritten)
     for (const Verlaufseintrag& e : faelle)
         EXPECT_EQ(eintrag_lesen(eintrag_schreiben(e)), e) << eintrag_schreiben(e);
     EXPECT_EQ(eintrag_lesen("2026-12-15T19:14:03Z gewonnen 23 verbunden")->zeit.versatz, 0) << "UTC as Z";
+    // A TZ string may set a clock further from UTC than any time zone.
+    const Verlaufseintrag weit{{1969, 12, 31, 23, 0, 0, -15 * 60}, true, 1, Brettstand::offen};
+    EXPECT_EQ(eintrag_lesen(eintrag_schreiben(weit)), weit);
+
+    // The moment a line names, as seconds since 1970 UTC.
+    EXPECT_EQ(utc_sekunden(faelle[0].zeit), 1797362043);
+    EXPECT_EQ(utc_sekunden(faelle[1].zeit), 1709184600);
+    EXPECT_EQ(utc_sekunden(weit.zeit), 50400);
 }
 
 TEST(VerlaufszeileTest, ALineThisVersionDoesNotWriteIsNotUnderstood)
@@ -103,7 +111,7 @@ TEST(VerlaufszeileTest, ALineThisVersionDoesNotWriteIsNotUnderstood)
              "2026-13-15T20:14:03+01:00 gewonnen 23 verbunden",
              "2025-02-29T20:14:03+01:00 gewonnen 23 verbunden",
              "2026-12-15T24:00:00+01:00 gewonnen 23 verbunden",
-             "2026-12-15T20:14:03+15:00 gewonnen 23 verbunden",
+             "2026-12-15T20:14:03+24:00 gewonnen 23 verbunden",
              "2026-12-15T20:14:03+01:00 unentschieden 23 verbunden",
              "2026-12-15T20:14:03+01:00 gewonnen -1 verbunden",
              "2026-12-15T20:14:03+01:00 gewonnen 023 verbunden",
@@ -132,6 +140,16 @@ TEST(VerlaufstextTest, AddingKeepsEveryLineInItsPlace_AndPastTheBoundDropsTheOld
     EXPECT_TRUE(ist_verlauf("\xEF\xBB\xBFTAKU-Verlauf 1\r\n")) << "a byte order mark and CR LF from an editor";
     for (const char* fremd : {"TAKU-Verlauf 2\n", "3\r\n1\r\n4\r\n", "TAKU-Verlauf 1 \n"})
         EXPECT_FALSE(ist_verlauf(fremd)) << fremd;
+}
+
+TEST(VerlaufstextTest, BegunAfreshAtAMoment_KeepsOnlyTheResultsLaterThanIt)
+{
+    const Verlaufseintrag frueher{{2026, 12, 15, 20, 14, 3, 60}, true, 5, Brettstand::offen};   // 19:14:03 UTC
+    const Verlaufseintrag gleich{{2026, 12, 15, 19, 20, 0, 0}, false, 6, Brettstand::offen};    // 19:20:00 UTC
+    const Verlaufseintrag spaeter{{2026, 12, 15, 14, 20, 1, -300}, true, 7, Brettstand::offen}; // 19:20:01 UTC
+    const std::string text = verlauf_anfuegen(verlauf_neu(), std::vector{frueher, gleich}) + "eine Notiz\n" + eintrag_schreiben(spaeter) + "\n";
+    EXPECT_EQ(verlauf_ab(text, utc_sekunden(gleich.zeit)), verlauf_neu() + eintrag_schreiben(spaeter) + "\n");
+    EXPECT_EQ(verlauf_ab(text, utc_sekunden(spaeter.zeit)), verlauf_neu());
 }
 
 class VerlaufStoreTest : public ::testing::Test {
@@ -167,7 +185,7 @@ TEST_F(VerlaufStoreTest, EachResultIsAppended_AndWhatItDoesNotUnderstandStaysInP
                         "2026-12-15T20:14:03+01:00 verloren 20 offen\n");
     EXPECT_EQ(verlauf.lesen().eintraege, (std::vector<Verlaufseintrag>{spiel(true, 12, Brettstand::verbunden), spiel(false)}));
 
-    ASSERT_TRUE(verlauf.loeschen());
+    ASSERT_TRUE(verlauf.loeschen(utc_sekunden(spiel(false).zeit)));
     EXPECT_EQ(inhalt(), "TAKU-Verlauf 1\n") << "cleared, it begins afresh";
 }
 

@@ -631,6 +631,10 @@
         <source>nicht gespeichert: %1 gewonnen, %2 verloren.</source>
         <translation>not saved: %1 won, %2 lost.</translation>
     </message>
+    <message>
+        <source>nicht im Verlauf eingetragen: %1 Ergebnisse.</source>
+        <translation>not added to the history: %1 results.</translation>
+    </message>
 </context>
 <context>
     <name>taku::frm_Rueckblick</name>

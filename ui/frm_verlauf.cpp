@@ -37,9 +37,17 @@ QString tag_text(const QDate& tag)
     return QLocale().language() == QLocale::C ? tag.toString(Qt::ISODate) : QLocale().toString(tag, QLocale::LongFormat);
 }
 
+// The locale's short form, with the year in four digits (a history may span a century's turn)
+// and without seconds.
 QString zeit_text(const QDateTime& zeit)
 {
-    return QLocale().language() == QLocale::C ? zeit.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QLocale().toString(zeit, QLocale::ShortFormat);
+    if (QLocale().language() == QLocale::C)
+        return zeit.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QString format = QLocale().dateTimeFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    format.remove(QLatin1String(":ss"));
+    return QLocale().toString(zeit, format);
 }
 
 } // namespace

@@ -27,7 +27,6 @@
 #include <QWindow>
 
 #include <chrono>
-#include <csignal>
 #include <iostream>
 
 #include <sys/resource.h>
@@ -81,8 +80,8 @@ void ausfuehren(taku::test::PruefTAKU& fenster, const QStringList& befehle)
             const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
             std::cout << std::chrono::duration_cast<std::chrono::microseconds>(jetzt).count() << std::endl;
         } else if (befehl == "dateigrenze") {
-            // No file written from now on grows past so many bytes, as on a full disk.
-            std::signal(SIGXFSZ, SIG_IGN);
+            // No file written from now on grows past so many bytes, as on a full disk; the
+            // program's own handling of SIGXFSZ is what this tries.
             const rlim_t grenze = befehle.value(++i).toULong();
             const rlimit eng{grenze, grenze};
             setrlimit(RLIMIT_FSIZE, &eng);
