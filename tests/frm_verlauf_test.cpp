@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace taku {
 namespace {
@@ -109,11 +111,19 @@ TEST_F(FrmVerlaufTest, FromTheGameMenu_ShowsStreaksRecentFormAndTheListNewestFir
     EXPECT_EQ(v->lst_Spiele->currentRow(), 1) << "the keyboard walks it";
 
     // Escape closes it, wherever the focus is, and the window goes.
-    for (QWidget* fokus : {static_cast<QWidget*>(v->lst_Spiele), static_cast<QWidget*>(v->cmd_OK), static_cast<QWidget*>(v->Bild)}) {
-        frm_Verlauf* fenster = fokus == v->lst_Spiele ? v : oeffnen();
+    const std::function<QWidget*(frm_Verlauf&)> fokusse[] = {
+        [](frm_Verlauf& f) { return static_cast<QWidget*>(f.lst_Spiele); },
+        [](frm_Verlauf& f) { return static_cast<QWidget*>(f.cmd_OK); },
+        [](frm_Verlauf& f) { return static_cast<QWidget*>(f.Bild); },
+    };
+    for (const auto& fokus : fokusse) {
+        // The first window is the one above; each closed one is gone, so the next opens anew.
+        frm_Verlauf* fenster = std::exchange(v, nullptr);
+        if (!fenster)
+            fenster = oeffnen();
         ASSERT_NE(fenster, nullptr);
         QPointer<frm_Verlauf> beobachtet(fenster);
-        QWidget* ziel = fokus == v->lst_Spiele ? fokus : fokus == v->cmd_OK ? static_cast<QWidget*>(fenster->cmd_OK) : fenster->Bild;
+        QWidget* ziel = fokus(*fenster);
         ziel->setFocus();
         QTest::keyClick(ziel, Qt::Key_Escape);
         EXPECT_FALSE(fenster->isVisible());
