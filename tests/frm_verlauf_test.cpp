@@ -66,7 +66,7 @@ protected:
     static QColor marke(const QImage& b, std::size_t i, double reihe, double dx = 0, double dy = 0)
     {
         const double y = (tabelle::oben - reihe) / (tabelle::oben - tabelle::unten) * tabelle::bild.height();
-        return test::farbe_bei(b, {verlaufsbild_x(i, 0) + dx, y + dy});
+        return test::farbe_bei(b, {verlaufsbild_x(i) + dx, y + dy});
     }
 
     void TearDown() override { QLocale::setDefault(QLocale::c()); }

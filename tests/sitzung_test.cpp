@@ -3,6 +3,7 @@
 // The session's rules without a window: what a sequence of commands does to the kept game, the
 // counts, the analyses and the way out. The analyses are a fake whose results the test hands over.
 #include "aufgeschriebene_partien.h"
+#include "dateigrenze.h"
 #include "partiedatei.h"
 #include "sitzung.h"
 #include "sitzungszugang.h"
@@ -16,14 +17,12 @@
 #include <QTemporaryDir>
 
 #include <condition_variable>
-#include <csignal>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <sys/resource.h>
 
 namespace taku {
 namespace {
@@ -292,16 +291,13 @@ TEST_F(SitzungTest, AResult_GoesIntoTheHistoryWithItsPlacementsAndBoard_AndLoesc
 TEST_F(SitzungTest, AHistoryThatCannotBeWritten_LeavesTheCountCounted_IsToldOnce_AndCatchesUpLater)
 {
     // A file size limit lets the short statistics file be written and stops the history.
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto alter_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = alt;
-    eng.rlim_cur = 12;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const Speicherergebnis erstes = sitzung->gewonnen();
-    const Speicherergebnis zweites = sitzung->verloren();
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, alter_handler);
+    Speicherergebnis erstes, zweites;
+    {
+        const test::Dateigrenze grenze(12);
+        ASSERT_TRUE(grenze.gesetzt());
+        erstes = sitzung->gewonnen();
+        zweites = sitzung->verloren();
+    }
 
     EXPECT_TRUE(erstes) << "the count is saved";
     EXPECT_TRUE(erstes.melden());

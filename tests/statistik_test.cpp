@@ -3,6 +3,7 @@
 // The statistics store on disk: creation, loading, write-through counting, clearing, and every
 // way a file can fail without a count being lost.
 #include "fremde_sperre.h"
+#include "dateigrenze.h"
 #include "qstring_ausgabe.h"
 #include "statistik.h"
 #include "statistikordner.h"
@@ -15,10 +16,8 @@
 #include <QFileInfo>
 
 #include <chrono>
-#include <csignal>
 #include <functional>
 #include <limits>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -429,16 +428,13 @@ TEST_F(StatistikTest, AFullDisk_KeepsTheOldFileAndTheCountUntilThereIsSpaceAgain
     s.statistik_laden();
 
     // A file size limit makes the write fail after a few bytes, even for root.
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto alter_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = alt;
-    eng.rlim_cur = 4;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const Speicherergebnis gewonnen = s.gewonnen();
-    const Speicherergebnis neu = s.statistik_laden();
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, alter_handler);
+    Speicherergebnis gewonnen, neu;
+    {
+        const test::Dateigrenze grenze(4);
+        ASSERT_TRUE(grenze.gesetzt());
+        gewonnen = s.gewonnen();
+        neu = s.statistik_laden();
+    }
 
     EXPECT_EQ(gewonnen.grund(), "kein Speicherplatz mehr");
     EXPECT_EQ(neu.grund(), "kein Speicherplatz mehr");

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history of results: its lines, what a player reads from it, and the file beside the
 // statistics that keeps it.
+#include "dateigrenze.h"
 #include "qstring_ausgabe.h"
 #include "verlauf.h"
 #include "verlaufdatei.h"
@@ -12,11 +13,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace taku {
@@ -259,15 +258,12 @@ TEST_F(VerlaufStoreTest, AtItsBound_TheOldestResultsGoAndTheNewestStays)
 
 TEST_F(VerlaufStoreTest, AFullDisk_KeepsTheResultWaitingUntilThereIsSpaceAgain)
 {
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto alter_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = alt;
-    eng.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const Verlaufsergebnis e = verlauf.eintragen(spiel(true));
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, alter_handler);
+    Verlaufsergebnis e;
+    {
+        const test::Dateigrenze grenze(8);
+        ASSERT_TRUE(grenze.gesetzt());
+        e = verlauf.eintragen(spiel(true));
+    }
 
     EXPECT_EQ(e.datei.fehler, Dateifehler::kein_platz);
     EXPECT_TRUE(e.warnung.contains("TAKU_.verlauf")) << e.warnung.toStdString();

@@ -52,7 +52,7 @@ QString zeit_text(const QDateTime& zeit)
 
 } // namespace
 
-double verlaufsbild_x(std::size_t spiel, std::size_t) { return tabelle::bild_links + static_cast<double>(spiel) * abstand(); }
+double verlaufsbild_x(std::size_t spiel) { return tabelle::bild_links + static_cast<double>(spiel) * abstand(); }
 
 void verlaufsbild_zeichnen(Zeichenflaeche& f, std::span<const Verlaufseintrag> eintraege)
 {

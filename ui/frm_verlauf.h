@@ -22,7 +22,7 @@ namespace taku {
 // a square in the lower, and the share won over the last few as a line between.
 void verlaufsbild_zeichnen(Zeichenflaeche& f, std::span<const Verlaufseintrag> eintraege);
 // The game (from 0, of those the chart shows) whose mark stands at x logical pixels.
-double verlaufsbild_x(std::size_t spiel, std::size_t anzahl);
+double verlaufsbild_x(std::size_t spiel);
 
 class frm_Verlauf : public QWidget {
     Q_OBJECT
