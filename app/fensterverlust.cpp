@@ -6,6 +6,7 @@
 #include "sitzung.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -42,9 +43,15 @@ public:
             return false;
         std::uint32_t zerstoert = 0;
         std::memcpy(&zerstoert, bytes + zerstoert_bei, sizeof zerstoert);
-        // Only while it is shown: when the program itself closes, its window goes the same way.
-        if (zerstoert != fenster_->winId() || !fenster_->isVisible())
+        // Only while it is shown: when the program itself closes a window, it goes the same way.
+        if (zerstoert != fenster_->winId() || !fenster_->isVisible()) {
+            // Another window of ours (the statistics, a warning): closed as by its close button,
+            // so that a modal one gone from the screen no longer blocks the main window.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != fenster_ && w->isVisible() && w->testAttribute(Qt::WA_WState_Created) && w->winId() == zerstoert)
+                    QTimer::singleShot(0, w, [w] { w->close(); });
             return false;
+        }
         // Nobody can answer a question in a window that is gone: the session ends as at a logout.
         QTimer::singleShot(0, fenster_, [f = fenster_] {
             if (f)

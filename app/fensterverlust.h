@@ -12,7 +12,8 @@ namespace taku {
 class Sitzung;
 class frm_TAKU;
 
-// Watches the main window's X window for its destruction; a platform without X is left alone.
+// Watches the main window's X window for its destruction; another window of the program whose X
+// window is destroyed closes as by its close button. A platform without X is left alone.
 void zerstoerung_erkennen(frm_TAKU& fenster);
 
 // While it lives, a process ended through exit() from within Qt (which is what Qt does when the

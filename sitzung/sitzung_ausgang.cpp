@@ -69,7 +69,7 @@ void Sitzung::schliessen(int status)
         ausgangsstatus_ = 1;
     // Results counted but not in the history: said, though the counts, the truth, are safe.
     if (!statistik_.vorgemerkt() && !verlauf_.offen().empty())
-        std::cerr << "TAKU: " << tr("nicht im Verlauf eingetragen: %1 Ergebnisse.").arg(verlauf_.offen().size()).toStdString() << std::endl;
+        std::cerr << "TAKU: " << tr("Ergebnisse nicht im Verlauf eingetragen: %1.").arg(verlauf_.offen().size()).toStdString() << std::endl;
 }
 
 QString Sitzung::notausgang_text() const

@@ -133,6 +133,19 @@ ls "$XDG_STATE_HOME/taku/partie-1.taku" >/dev/null || fehler "no kept game in th
 # the game's lock released and the game there at the next start: its X window destroyed without
 # a close request (a crashed window manager, a careless script), with the review open beside it;
 # and the X connection broken (xkill).
+# The statistics window destroyed from outside is gone as if closed: the main window takes
+# results again.
+klicken "$FENSTER" $(gewonnen_mitte "$HEIGHT")
+STATISTIK="$(fenster_finden Statistik)" || fehler "the statistics window did not appear before its windowclose"
+vorher="$(od -An -c TAKU_.dat)"
+xdotool windowclose "$STATISTIK"
+fenster_weg Statistik || fehler "the statistics window stayed after its windowclose"
+klicken "$FENSTER" $(verloren_mitte "$HEIGHT")
+STATISTIK="$(fenster_finden Statistik)" || fehler "the main window stayed blocked after the statistics window was destroyed"
+[[ "$(od -An -c TAKU_.dat)" != "$vorher" ]] || fehler "the loss after the statistics window was destroyed was not counted"
+klicken "$STATISTIK" $OK_MITTE
+fenster_weg Statistik || fehler "OK did not hide the statistics window after its windowclose"
+
 feld=31
 for art in windowclose xkill; do
     # A new game, its first stone on a field of its own.

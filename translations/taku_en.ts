@@ -632,8 +632,8 @@
         <translation>not saved: %1 won, %2 lost.</translation>
     </message>
     <message>
-        <source>nicht im Verlauf eingetragen: %1 Ergebnisse.</source>
-        <translation>not added to the history: %1 results.</translation>
+        <source>Ergebnisse nicht im Verlauf eingetragen: %1.</source>
+        <translation>results not added to the history: %1.</translation>
     </message>
 </context>
 <context>
