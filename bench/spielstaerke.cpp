@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     std::vector<Spieler> spieler;
     spieler.push_back(messen("random free field", spiele * 4, zufallsfeld));
     spieler.push_back(messen("the reference rule", spiele * 4, referenzzug));
-    spieler.push_back(messen("the capture rule", spiele * 4, fangzug));
+    spieler.push_back(messen("the capture rule", spiele * 4, [](const Bitstellung& s, Ausspielzufall&) { return fangzug(s); }));
     if (referenzbudget > 0)
         spieler.push_back(messen(("hint, reference rule, " + std::to_string(referenzbudget)).c_str(), spiele, hinweis(referenzbudget, Regel::referenz)));
     spieler.push_back(messen(("hint, capture rule, " + std::to_string(budget)).c_str(), spiele, hinweis(budget, Regel::fangen)));

@@ -207,12 +207,15 @@ Wahl regelwahl(const Bitstellung& stellung, Regel regel)
 
 int anzahl(Brett b) { return std::popcount(static_cast<std::uint64_t>(b)) + std::popcount(static_cast<std::uint64_t>(b >> 64)); }
 
-int ziehen(Brett felder, Ausspielzufall& zufall)
+// The rule's move among its fields: the reference rule draws one uniformly, the capture rule
+// takes the lowest and draws nothing.
+int ziehen(Brett felder, Ausspielzufall& zufall, Regel regel)
 {
     if (!felder)
         return -1;
-    for (int i = zufall.unter(anzahl(felder)); i > 0; --i)
-        felder &= felder - 1;
+    if (regel == Regel::referenz)
+        for (int i = zufall.unter(anzahl(felder)); i > 0; --i)
+            felder &= felder - 1;
     return niedrigstes_feld(felder);
 }
 
@@ -220,11 +223,15 @@ int ziehen(Brett felder, Ausspielzufall& zufall)
 
 Brett referenzfelder(const Bitstellung& stellung) { return waehlen(stellung).felder; }
 
-int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall) { return ziehen(referenzfelder(stellung), zufall); }
+int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall) { return ziehen(referenzfelder(stellung), zufall, Regel::referenz); }
 
 Brett fangfelder(const Bitstellung& stellung) { return regelwahl(stellung, Regel::fangen).felder; }
 
-int fangzug(const Bitstellung& stellung, Ausspielzufall& zufall) { return ziehen(fangfelder(stellung), zufall); }
+int fangzug(const Bitstellung& stellung)
+{
+    const Brett felder = fangfelder(stellung);
+    return felder ? niedrigstes_feld(felder) : -1;
+}
 
 namespace {
 
@@ -241,7 +248,7 @@ bool weiterspielen(Bitstellung& stellung, int feld, Ausspielzufall& zufall, int 
             if (wahl.kosten == unerreichbar && aussichtslos(stellung.wuerfel))
                 return false;
             kosten = wahl.kosten;
-            feld = ziehen(wahl.felder, zufall);
+            feld = ziehen(wahl.felder, zufall, regel);
         }
         if (feld < 0)
             return false;
@@ -267,7 +274,7 @@ bool ausspielen(Bitstellung stellung, std::uint64_t saat, Regel regel)
     if (aussichtslos(stellung.wuerfel))
         return false;
     Ausspielzufall zufall(saat);
-    return weiterspielen(stellung, ziehen(regelwahl(stellung, regel).felder, zufall), zufall, zuege_hoechstens, regel);
+    return weiterspielen(stellung, ziehen(regelwahl(stellung, regel).felder, zufall, regel), zufall, zuege_hoechstens, regel);
 }
 
 bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat, Regel regel)
@@ -290,9 +297,9 @@ Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t
 namespace {
 
 // The seed of playout j, in a series of its own: the rounds' and the final measure's playouts
-// never share a seed. Every field's playout j has the same one: a rule's move draws one number
-// whatever it chooses, so the fields face the same dice, and what tells them apart is the field,
-// not the luck of their throws.
+// never share a seed. Every field's playout j has the same one: a rule's move draws the same
+// count of numbers whatever it chooses (the reference rule one, the capture rule none), so the
+// fields face the same dice, and what tells them apart is the field, not the luck of their throws.
 std::uint64_t saat(std::uint64_t reihe, int j) { return (reihe << saatreihe::stelle) | static_cast<std::uint64_t>(j); }
 
 } // namespace
@@ -310,36 +317,38 @@ bool spielen(std::size_t anzahl, const std::function<bool(std::size_t)>& spiel, 
 {
     if (threads == 0)
         threads = kerne();
-    std::vector<std::vector<int>> je_thread(threads, std::vector<int>(anzahl, 0));
+    siege.assign(anzahl, 0);
+    // Playouts differ in length: each thread takes the next few as it comes free, so that none
+    // sits idle while another finishes a long slice. Every playout still writes its own entry.
+    constexpr std::size_t stueck = 8;
+    std::atomic<std::size_t> naechstes{0};
     std::atomic<bool> gestoppt{false};
-    auto arbeiten = [&](unsigned t) {
-        for (std::size_t i = t; i < anzahl; i += threads) {
-            if (abbruch && abbruch->load(std::memory_order_relaxed)) {
-                gestoppt = true;
+    auto arbeiten = [&] {
+        for (;;) {
+            const std::size_t anfang = naechstes.fetch_add(stueck, std::memory_order_relaxed);
+            if (anfang >= anzahl)
                 return;
+            for (std::size_t i = anfang; i < std::min(anzahl, anfang + stueck); ++i) {
+                if (abbruch && abbruch->load(std::memory_order_relaxed)) {
+                    gestoppt = true;
+                    return;
+                }
+                siege[i] = spiel(i);
             }
-            je_thread[t][i] = spiel(i);
         }
     };
     std::vector<std::thread> helfer;
-    helfer.reserve(threads);
-    unsigned gestartet = 1;
+    helfer.reserve(threads - 1);
     try {
-        for (; gestartet < threads; ++gestartet)
-            helfer.emplace_back(arbeiten, gestartet);
+        while (helfer.size() + 1 < threads)
+            helfer.emplace_back(arbeiten);
     } catch (const std::system_error&) {
-        // A machine out of threads still gets its answer: the slices no thread took are played
-        // here, and the answer is the same.
+        // A machine out of threads still gets its answer: what no helper takes is played here,
+        // and the answer is the same.
     }
-    arbeiten(0);
-    for (unsigned t = gestartet; t < threads; ++t)
-        arbeiten(t);
+    arbeiten();
     for (std::thread& h : helfer)
         h.join();
-    siege.assign(anzahl, 0);
-    for (const std::vector<int>& teil : je_thread)
-        for (std::size_t i = 0; i < teil.size(); ++i)
-            siege[i] += teil[i];
     return !gestoppt;
 }
 

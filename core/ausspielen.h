@@ -64,12 +64,14 @@ int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall);
 //    2 * m + (hits - 1), m being the fewest fields beside a loose stone next to the field that
 //    are not the player's once the field is.
 // 3. Otherwise the fields of C that only one target can hit, or all of C when none is.
-// The move is one of the fields uniformly.
+// The move is the lowest-numbered of the fields: the rule keeps to one chain and builds it
+// from its top or left end, where a uniform pick spread its stones over chains it never
+// finished (from the empty board it wins 78 % of games that way against 73 %).
 //
 // The fields it chooses among; none when no field is free.
 bits::Brett fangfelder(const Bitstellung& stellung);
-// Its move: one of those fields, or -1 when there is none.
-int fangzug(const Bitstellung& stellung, Ausspielzufall& zufall);
+// Its move: the lowest of those fields, or -1 when there is none.
+int fangzug(const Bitstellung& stellung);
 
 // One game from the position, the player to move, both sides played out: the player by the
 // rule, the dice by their throws. Won as soon as the player's stones join two opposite sides
@@ -105,9 +107,9 @@ constexpr int stelle = 40; // the series stands above this bit
 // The cores this process may run on: its affinity, where the machine has more.
 unsigned kerne();
 
-// Plays spiel(0) to spiel(anzahl - 1), spread over threads in equal slices (0: one per core),
-// into siege[i]: 1 for a win; false when stopped through abbruch. The threads end before it
-// returns.
+// Plays spiel(0) to spiel(anzahl - 1) on threads (0: one per core), each taking the next few as it
+// comes free, into siege[i]: 1 for a win; false when stopped through abbruch. The threads end
+// before it returns.
 bool spielen(std::size_t anzahl, const std::function<bool(std::size_t)>& spiel, std::vector<int>& siege, const std::atomic<bool>* abbruch,
              unsigned threads);
 

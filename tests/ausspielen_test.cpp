@@ -117,10 +117,8 @@ TEST(FangregelTest, ChoosesTheWrittenOutFieldsInEachCase)
         EXPECT_EQ(als_menge(fangfelder(Bitstellung::von(feld))), fall.felder);
         const test::schlicht::Felder schlicht = test::schlicht::fangregel(test::schlicht::von(feld));
         EXPECT_EQ(std::set<int>(schlicht.feld.begin(), schlicht.feld.begin() + schlicht.anzahl), fall.felder) << "the plain rule";
-        // The rule's move is one of them.
-        Ausspielzufall zufall(7);
-        for (int i = 0; i < 20; ++i)
-            EXPECT_TRUE(fall.felder.contains(fangzug(Bitstellung::von(feld), zufall)));
+        // The rule's move is the lowest of them.
+        EXPECT_EQ(fangzug(Bitstellung::von(feld)), *fall.felder.begin());
     }
 }
 
@@ -149,8 +147,7 @@ TEST(FangregelTest, ChoosesTheFieldsThePlainRuleChoosesOnRandomBoards)
     voll[40] = 'x';
     test::Stellung::aufstellen(feld, voll);
     EXPECT_EQ(fangfelder(Bitstellung::von(feld)), Brett{0});
-    Ausspielzufall z(1);
-    EXPECT_EQ(fangzug(Bitstellung::von(feld), z), -1);
+    EXPECT_EQ(fangzug(Bitstellung::von(feld)), -1);
 }
 
 TEST(AusspielenTest, KnownPositionsHaveKnownChances)
@@ -179,7 +176,7 @@ TEST(AusspielenTest, TheChanceDependsOnlyOnThePositionAndThePlayoutsNumbers)
     const Gewinnchance erste = gewinnchance(leer, 200, 0), zweite = gewinnchance(leer, 200, 200);
     EXPECT_DOUBLE_EQ((erste.anteil + zweite.anteil) / 2, a.anteil);
     // From the empty board each rule wins its share, as measured over many games (the capture
-    // rule 73 %, the reference rule 46 %); the stated chance is the capture rule's.
+    // rule 78 %, the reference rule 46 %); the stated chance is the capture rule's.
     const Gewinnchance referenz = gewinnchance(leer, 400, 0, Regel::referenz);
     EXPECT_GT(referenz.anteil, 0.3);
     EXPECT_LT(referenz.anteil, 0.6);

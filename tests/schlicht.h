@@ -40,8 +40,8 @@ bool verbunden(const Brett& brett);
 bool aussichtslos(const Brett& brett);
 
 // One playout under a rule (the reference rule unless told), drawing as the fast one draws:
-// zufall.unter(n) picks among the rule's fields in ascending order, zufall.gleichverteilt()
-// throws each die.
+// the reference rule picks among its fields in ascending order by zufall.unter(n), the capture
+// rule takes the first and draws nothing, zufall.gleichverteilt() throws each die.
 template <typename Zufall>
 bool ausspielen(Brett brett, Zufall& zufall, Felder (*waehlen)(const Brett&) = regel)
 {
@@ -53,7 +53,7 @@ bool ausspielen(Brett brett, Zufall& zufall, Felder (*waehlen)(const Brett&) = r
         const Felder felder = waehlen(brett);
         if (felder.anzahl == 0)
             return false;
-        setzen(brett, felder.feld[static_cast<std::size_t>(zufall.unter(felder.anzahl))]);
+        setzen(brett, felder.feld[static_cast<std::size_t>(waehlen == fangregel ? 0 : zufall.unter(felder.anzahl))]);
         if (verbunden(brett))
             return true;
         // Three throws of all three dice; each names a field by its pair: 1-2, 2-3, 3-1.
