@@ -352,6 +352,32 @@ bool spielen(std::size_t anzahl, const std::function<bool(std::size_t)>& spiel, 
     return !gestoppt;
 }
 
+std::optional<Gewinnchance> messen(const std::function<bool(std::size_t)>& spiel, int hoechstens, std::optional<double> schaetzung,
+                                   const std::atomic<bool>* abbruch, unsigned threads)
+{
+    if (hoechstens <= 0)
+        return Gewinnchance{};
+    // A share near 0 or 1 is known to a point after few playouts, one near a half needs 2,500.
+    // Never fewer than a first look that tells the two apart.
+    static constexpr int mindestens = 400;
+    const auto noetig = [hoechstens](double p) {
+        const int fuer_einen_punkt = static_cast<int>(std::ceil(p * (1 - p) * 10000 - 1e-9));
+        return std::min(hoechstens, std::max(mindestens, fuer_einen_punkt));
+    };
+    int gespielt = 0, gewonnen = 0;
+    std::vector<int> siege;
+    for (int ziel = schaetzung ? noetig(*schaetzung) : std::min(hoechstens, mindestens); gespielt < ziel; ziel = noetig(static_cast<double>(gewonnen) / gespielt)) {
+        const auto erste = static_cast<std::size_t>(gespielt);
+        if (!spielen(static_cast<std::size_t>(ziel - gespielt), [&](std::size_t i) { return spiel(erste + i); }, siege, abbruch, threads))
+            return std::nullopt;
+        for (int sieg : siege)
+            gewonnen += sieg;
+        gespielt = ziel;
+    }
+    const double p = static_cast<double>(gewonnen) / gespielt;
+    return Gewinnchance{p, std::sqrt(p * (1 - p) / gespielt)};
+}
+
 namespace {
 
 // The fields' playouts auftraege[i] = (field, playout number), seeded from both.
@@ -421,18 +447,15 @@ std::optional<Tipp> tipp(const Bitstellung& stellung, int budget, int messung, c
         kandidaten.resize((kandidaten.size() + 1) / 2);
     }
 
+    const Kandidat& gewaehlt = kandidaten.front();
     if (messung <= 0)
-        return Tipp{kandidaten.front().feld, {}};
-    std::vector<std::pair<int, int>> auftraege;
-    for (int j = 0; j < messung; ++j)
-        auftraege.emplace_back(kandidaten.front().feld, j);
-    if (!felder_spielen(stellung, auftraege, saatreihe::messung, siege, abbruch, threads, regel))
+        return Tipp{gewaehlt.feld, {}};
+    const std::optional<Gewinnchance> chance = messen(
+        [&](std::size_t j) { return ausspielen_nach(stellung, gewaehlt.feld, saat(saatreihe::messung, static_cast<int>(j)), regel); },
+        messung, static_cast<double>(gewaehlt.gewonnen) / std::max(1, gewaehlt.gespielt), abbruch, threads);
+    if (!chance)
         return std::nullopt;
-    int gewonnen = 0;
-    for (int s : siege)
-        gewonnen += s;
-    const double p = static_cast<double>(gewonnen) / messung;
-    return Tipp{kandidaten.front().feld, {p, std::sqrt(p * (1 - p) / messung)}};
+    return Tipp{gewaehlt.feld, *chance};
 }
 
 } // namespace taku

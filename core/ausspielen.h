@@ -92,8 +92,8 @@ Gewinnchance gewinnchance(const Bitstellung& stellung, int anzahl, std::uint64_t
 // as in ausspielen.
 bool ausspielen_nach(Bitstellung stellung, int feld, std::uint64_t saat, Regel regel = Regel::fangen);
 
-// The menu's hint: the candidates' playouts, then the chosen field's own measure (a standard
-// error of at most one point).
+// The menu's hint: the candidates' playouts, then at most this many to measure the chosen field
+// (a standard error of at most one point).
 constexpr int tipp_budget = 14000;
 constexpr int tipp_messung = 2500;
 
@@ -112,6 +112,13 @@ unsigned kerne();
 // before it returns.
 bool spielen(std::size_t anzahl, const std::function<bool(std::size_t)>& spiel, std::vector<int>& siege, const std::atomic<bool>* abbruch,
              unsigned threads);
+
+// The share won of the numbered playouts spiel(0), spiel(1), ...: as many as a standard error
+// of one point needs at the share they find, at least 400 and at most hoechstens (2,500 are
+// enough at any share). schaetzung, the share expected beforehand if any, sizes the first batch.
+// Nothing when stopped through abbruch; threads as for spielen.
+std::optional<Gewinnchance> messen(const std::function<bool(std::size_t)>& spiel, int hoechstens, std::optional<double> schaetzung,
+                                   const std::atomic<bool>* abbruch, unsigned threads);
 
 struct Tipp {
     int feld = -1;

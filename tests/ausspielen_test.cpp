@@ -221,6 +221,44 @@ TEST(AusspielenTest, PlaysTheGamesAPlainPlayoutPlaysAndAgreesWithItsEstimate)
     }
 }
 
+TEST(MessenTest, PlaysAsManyAsAStandardErrorOfOnePointNeeds)
+{
+    struct Fall {
+        const char* was;
+        int jeder; // playout i is won where i % jeder != 0, none where jeder is 0
+        std::optional<double> schaetzung;
+        int gespielt;
+    };
+    const std::vector<Fall> faelle = {
+        {"an even chance needs the most", 2, std::nullopt, 2500},
+        {"nine in ten need 900", 10, std::nullopt, 900},
+        {"nine in ten, expected so, need 900 too", 10, 0.9, 900},
+        {"expected even, found nine in ten: the first batch stands", 10, 0.5, 2500},
+        {"all won: the first look alone", 0, std::nullopt, 400},
+        {"all won but expected even: the first batch", 0, 0.5, 2500},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        std::atomic<int> gespielt{0};
+        const auto spiel = [&](std::size_t i) {
+            ++gespielt;
+            return fall.jeder == 0 || i % static_cast<std::size_t>(fall.jeder) != 0;
+        };
+        const std::optional<Gewinnchance> chance = messen(spiel, 2500, fall.schaetzung, nullptr, 3);
+        ASSERT_TRUE(chance.has_value());
+        EXPECT_EQ(gespielt.load(), fall.gespielt);
+        const double p = fall.jeder == 0 ? 1.0 : 1.0 - std::ceil(static_cast<double>(fall.gespielt) / fall.jeder) / fall.gespielt;
+        EXPECT_DOUBLE_EQ(chance->anteil, p);
+        EXPECT_LE(chance->standardfehler, 0.01);
+    }
+    // Fewer than the first look where that is all there may be.
+    std::atomic<int> gespielt{0};
+    EXPECT_EQ(messen([&](std::size_t) { return ++gespielt % 2 == 0; }, 100, std::nullopt, nullptr, 2)->anteil, 0.5);
+    EXPECT_EQ(gespielt.load(), 100);
+    const std::atomic<bool> gestoppt{true};
+    EXPECT_FALSE(messen([](std::size_t) { return true; }, 2500, std::nullopt, &gestoppt, 2).has_value());
+}
+
 TEST(TippTest, NamesTheFieldThatWinsAndItsChanceTheSameOnAnyNumberOfThreads)
 {
     Spielfeld feld;
