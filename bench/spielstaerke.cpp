@@ -6,6 +6,8 @@
 // also compared game by game with the reference rule's hint: the paired difference has a far
 // smaller error than two shares apart.
 // Usage: spielstaerke [games per hint=600] [hint budget=the menu's] [reference hint budget=20000, 0: none]
+//                    [first game=0; the hints' games are a sample of their own from the usual
+//                    count on, the rules', which play four times as many, from four times it]
 #include "ausspielen.h"
 #include "wuerfel.h"
 
@@ -51,13 +53,15 @@ struct Spieler {
     std::vector<int> siege; // game i: 1 for a win
 };
 
+std::uint64_t erstes_spiel = 0;
+
 Spieler messen(const char* name, int spiele, const Waehlen& waehlen)
 {
     Spieler s{name, {}};
     long zuege = 0;
     const auto anfang = std::chrono::steady_clock::now();
     for (int i = 0; i < spiele; ++i)
-        s.siege.push_back(spiel(static_cast<std::uint64_t>(i), waehlen, zuege));
+        s.siege.push_back(spiel(erstes_spiel + static_cast<std::uint64_t>(i), waehlen, zuege));
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
     int gewonnen = 0;
     for (int g : s.siege)
@@ -114,6 +118,7 @@ int main(int argc, char* argv[])
     const int spiele = argc > 1 ? std::atoi(argv[1]) : 600;
     const int budget = argc > 2 ? std::atoi(argv[2]) : tipp_budget;
     const int referenzbudget = argc > 3 ? std::atoi(argv[3]) : 20000;
+    erstes_spiel = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 0;
     // The rules alone are cheap: four times the games.
     std::vector<Spieler> spieler;
     spieler.push_back(messen("random free field", spiele * 4, zufallsfeld));

@@ -357,6 +357,8 @@ std::optional<Gewinnchance> messen(const std::function<bool(std::size_t)>& spiel
 {
     if (hoechstens <= 0)
         return Gewinnchance{};
+    if (schaetzung && !(*schaetzung >= 0 && *schaetzung <= 1))
+        schaetzung.reset(); // not a share: measured as with no estimate
     // A share near 0 or 1 is known to a point after few playouts, one near a half needs 2,500.
     // Never fewer than a first look that tells the two apart.
     static constexpr int mindestens = 400;

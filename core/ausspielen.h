@@ -64,9 +64,10 @@ int referenzzug(const Bitstellung& stellung, Ausspielzufall& zufall);
 //    2 * m + (hits - 1), m being the fewest fields beside a loose stone next to the field that
 //    are not the player's once the field is.
 // 3. Otherwise the fields of C that only one target can hit, or all of C when none is.
-// The move is the lowest-numbered of the fields: the rule keeps to one chain and builds it
-// from its top or left end, where a uniform pick spread its stones over chains it never
-// finished (from the empty board it wins 78 % of games that way against 73 %).
+// The move is the lowest-numbered of the fields (row by row from the top left), which tends to
+// keep the rule to one chain and build it from one end, where a uniform pick spread its stones
+// over chains it never finished (from the empty board it wins 78 % of games that way against
+// 73 %).
 //
 // The fields it chooses among; none when no field is free.
 bits::Brett fangfelder(const Bitstellung& stellung);

@@ -3,6 +3,7 @@
 #include "rueckblick.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace taku {
@@ -13,8 +14,13 @@ namespace {
 // measured from one position faces the same dice.
 constexpr std::uint64_t reihe = saatreihe::rueckblick << saatreihe::stelle;
 
+double anteil(const std::vector<int>& siege)
+{
+    return siege.empty() ? 0.0 : static_cast<double>(std::accumulate(siege.begin(), siege.end(), 0)) / static_cast<double>(siege.size());
+}
+
 struct Messung {
-    int hoechstens;
+    std::size_t anzahl;
     const std::atomic<bool>* abbruch;
     unsigned threads;
 
@@ -25,7 +31,11 @@ struct Messung {
         danach.setzen(feld);
         if (bits::verbunden(danach.spieler))
             return 1.0;
-        return anteil(messen([&](std::size_t i) { return ausspielen_nach(stellung, feld, reihe | i); }, hoechstens, std::nullopt, abbruch, threads));
+        std::vector<int> siege;
+        if (!spielen(anzahl, [&](std::size_t i) { return ausspielen_nach(stellung, feld, reihe | i); }, siege,
+                     abbruch, threads))
+            return std::nullopt;
+        return anteil(siege);
     }
 
     // The chance with the player to move; nothing when stopped.
@@ -35,12 +45,10 @@ struct Messung {
             return 1.0;
         if (bits::aussichtslos(stellung.wuerfel))
             return 0.0;
-        return anteil(messen([&](std::size_t i) { return ausspielen(stellung, reihe | i); }, hoechstens, std::nullopt, abbruch, threads));
-    }
-
-    static std::optional<double> anteil(const std::optional<Gewinnchance>& chance)
-    {
-        return chance ? std::optional<double>(chance->anteil) : std::nullopt;
+        std::vector<int> siege;
+        if (!spielen(anzahl, [&](std::size_t i) { return ausspielen(stellung, reihe | i); }, siege, abbruch, threads))
+            return std::nullopt;
+        return anteil(siege);
     }
 };
 
@@ -84,7 +92,7 @@ bool rueckblick(const Spielverlauf& verlauf, const Rueckblickbudget& budget, con
 {
     if (threads == 0)
         threads = kerne();
-    const Messung messung{budget.messung, abbruch, threads};
+    const Messung messung{static_cast<std::size_t>(std::max(0, budget.messung)), abbruch, threads};
     const auto gestoppt = [abbruch] { return abbruch && abbruch->load(); };
     Bitstellung stellung;
     Zugbewertung letzte;

@@ -239,14 +239,16 @@ TEST(MessenTest, PlaysAsManyAsAStandardErrorOfOnePointNeeds)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        std::atomic<int> gespielt{0};
+        // Each playout number once, from 0 on: a later batch goes on where the last one ended.
+        std::vector<std::atomic<int>> gespielt(2600);
         const auto spiel = [&](std::size_t i) {
-            ++gespielt;
+            ++gespielt[i];
             return fall.jeder == 0 || i % static_cast<std::size_t>(fall.jeder) != 0;
         };
         const std::optional<Gewinnchance> chance = messen(spiel, 2500, fall.schaetzung, nullptr, 3);
         ASSERT_TRUE(chance.has_value());
-        EXPECT_EQ(gespielt.load(), fall.gespielt);
+        for (std::size_t i = 0; i < gespielt.size(); ++i)
+            ASSERT_EQ(gespielt[i].load(), i < static_cast<std::size_t>(fall.gespielt) ? 1 : 0) << "playout " << i;
         const double p = fall.jeder == 0 ? 1.0 : 1.0 - std::ceil(static_cast<double>(fall.gespielt) / fall.jeder) / fall.gespielt;
         EXPECT_DOUBLE_EQ(chance->anteil, p);
         EXPECT_LE(chance->standardfehler, 0.01);
@@ -257,6 +259,14 @@ TEST(MessenTest, PlaysAsManyAsAStandardErrorOfOnePointNeeds)
     EXPECT_EQ(gespielt.load(), 100);
     const std::atomic<bool> gestoppt{true};
     EXPECT_FALSE(messen([](std::size_t) { return true; }, 2500, std::nullopt, &gestoppt, 2).has_value());
+    // Stopped in a later batch: still nothing, not the share of what was played.
+    std::atomic<bool> spaeter{false};
+    const auto bis_450 = [&](std::size_t i) {
+        if (i == 450)
+            spaeter = true;
+        return i % 2 == 0;
+    };
+    EXPECT_FALSE(messen(bis_450, 2500, std::nullopt, &spaeter, 2).has_value());
 }
 
 TEST(TippTest, NamesTheFieldThatWinsAndItsChanceTheSameOnAnyNumberOfThreads)
