@@ -368,13 +368,15 @@ std::optional<Gewinnchance> messen(const std::function<bool(std::size_t)>& spiel
     };
     int gespielt = 0, gewonnen = 0;
     std::vector<int> siege;
-    for (int ziel = schaetzung ? noetig(*schaetzung) : std::min(hoechstens, mindestens); gespielt < ziel; ziel = noetig(static_cast<double>(gewonnen) / gespielt)) {
+    int ziel = schaetzung ? noetig(*schaetzung) : std::min(hoechstens, mindestens);
+    while (gespielt < ziel) {
         const auto erste = static_cast<std::size_t>(gespielt);
         if (!spielen(static_cast<std::size_t>(ziel - gespielt), [&](std::size_t i) { return spiel(erste + i); }, siege, abbruch, threads))
             return std::nullopt;
         for (int sieg : siege)
             gewonnen += sieg;
         gespielt = ziel;
+        ziel = noetig(static_cast<double>(gewonnen) / gespielt);
     }
     const double p = static_cast<double>(gewonnen) / gespielt;
     return Gewinnchance{p, std::sqrt(p * (1 - p) / gespielt)};
