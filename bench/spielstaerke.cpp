@@ -6,8 +6,8 @@
 // also compared game by game with the reference rule's hint: the paired difference has a far
 // smaller error than two shares apart.
 // Usage: spielstaerke [games per hint=600] [hint budget=the menu's] [reference hint budget=20000, 0: none]
-//                    [first game=0; the hints' games are a sample of their own from the usual
-//                    count on, the rules', which play four times as many, from four times it]
+//                    [first game=0; a sample apart from the usual one starts at its count for
+//                    the hints, at four times it for the rules, which play four times as many]
 #include "ausspielen.h"
 #include "wuerfel.h"
 
@@ -53,9 +53,7 @@ struct Spieler {
     std::vector<int> siege; // game i: 1 for a win
 };
 
-std::uint64_t erstes_spiel = 0;
-
-Spieler messen(const char* name, int spiele, const Waehlen& waehlen)
+Spieler messen(const char* name, std::uint64_t erstes_spiel, int spiele, const Waehlen& waehlen)
 {
     Spieler s{name, {}};
     long zuege = 0;
@@ -118,15 +116,15 @@ int main(int argc, char* argv[])
     const int spiele = argc > 1 ? std::atoi(argv[1]) : 600;
     const int budget = argc > 2 ? std::atoi(argv[2]) : tipp_budget;
     const int referenzbudget = argc > 3 ? std::atoi(argv[3]) : 20000;
-    erstes_spiel = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 0;
+    const std::uint64_t erstes = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 0;
     // The rules alone are cheap: four times the games.
     std::vector<Spieler> spieler;
-    spieler.push_back(messen("random free field", spiele * 4, zufallsfeld));
-    spieler.push_back(messen("the reference rule", spiele * 4, referenzzug));
-    spieler.push_back(messen("the capture rule", spiele * 4, [](const Bitstellung& s, Ausspielzufall&) { return fangzug(s); }));
+    spieler.push_back(messen("random free field", erstes, spiele * 4, zufallsfeld));
+    spieler.push_back(messen("the reference rule", erstes, spiele * 4, referenzzug));
+    spieler.push_back(messen("the capture rule", erstes, spiele * 4, [](const Bitstellung& s, Ausspielzufall&) { return fangzug(s); }));
     if (referenzbudget > 0)
-        spieler.push_back(messen(("hint, reference rule, " + std::to_string(referenzbudget)).c_str(), spiele, hinweis(referenzbudget, Regel::referenz)));
-    spieler.push_back(messen(("hint, capture rule, " + std::to_string(budget)).c_str(), spiele, hinweis(budget, Regel::fangen)));
+        spieler.push_back(messen(("hint, reference rule, " + std::to_string(referenzbudget)).c_str(), erstes, spiele, hinweis(referenzbudget, Regel::referenz)));
+    spieler.push_back(messen(("hint, capture rule, " + std::to_string(budget)).c_str(), erstes, spiele, hinweis(budget, Regel::fangen)));
     if (referenzbudget > 0) {
         std::printf("\n");
         for (const Spieler& s : spieler)
