@@ -321,6 +321,8 @@ bool spielen(std::size_t anzahl, const std::function<bool(std::size_t)>& spiel, 
     // Playouts differ in length: each thread takes the next few as it comes free, so that none
     // sits idle while another finishes a long slice. Every playout still writes its own entry.
     constexpr std::size_t stueck = 8;
+    // A small batch on many cores starts no thread that would find nothing left to take.
+    threads = static_cast<unsigned>(std::clamp<std::size_t>((anzahl + stueck - 1) / stueck, 1, threads));
     std::atomic<std::size_t> naechstes{0};
     std::atomic<bool> gestoppt{false};
     auto arbeiten = [&] {
