@@ -162,6 +162,17 @@ QString Sitzung::verlauf_wort(const Verlaufsergebnis& verlauf, bool immer)
 
 bool Sitzung::tipp_fragen()
 {
+    // The answer for this board is shown or on its way, and the same search would only give it
+    // again: a press shows it once more, or waits for it. Where no thread is free, each search
+    // runs on the window's own, and a row of presses would hold the window for seconds.
+    if (partie_.tipp_fragbar()) {
+        if (const std::optional<Tipp>& gezeigt = partie_.lage().tipp) {
+            emit tipp_da(*gezeigt);
+            return true;
+        }
+        if (tipp_analyse_ && partie_.tipp_erwartet(tipp_nummer_))
+            return true;
+    }
     const std::optional<Tippfrage> frage = partie_.tipp_fragen();
     if (!frage)
         return false;

@@ -148,30 +148,37 @@ TEST_F(SitzungTest, CommandSequences_KeepTheGame_StopAnalyses_AndCountEachResult
         const char* befehle;
         bool tipp_laeuft, rueckblick_laeuft, aufbewahrt;
         int gezeigte_tipps, bewertungen;
+        int tipp_analysen; // started
         const char* weiter;
         const char* statistik; // the file's bytes
     };
     const std::vector<Fall> faelle = {
-        {"", false, false, false, 0, 0, "", "0\r\n0\r\n0\r\n"},
-        {"s", false, false, true, 0, 0, "0", "0\r\n0\r\n0\r\n"},
-        {"sw", false, false, true, 0, 0, "00", "0\r\n0\r\n0\r\n"},
+        {"", false, false, false, 0, 0, 0, "", "0\r\n0\r\n0\r\n"},
+        {"s", false, false, true, 0, 0, 0, "0", "0\r\n0\r\n0\r\n"},
+        {"sw", false, false, true, 0, 0, 0, "00", "0\r\n0\r\n0\r\n"},
         // A hint: its analysis runs until its answer comes, which the board then shows.
-        {"swt", true, false, true, 0, 0, "00", "0\r\n0\r\n0\r\n"},
-        {"swtT", false, false, true, 1, 0, "00", "0\r\n0\r\n0\r\n"},
+        {"swt", true, false, true, 0, 0, 1, "00", "0\r\n0\r\n0\r\n"},
+        {"swtT", false, false, true, 1, 0, 1, "00", "0\r\n0\r\n0\r\n"},
         // A move before the answer: the analysis stops, and its answer, too late, shows nothing.
-        {"swtsT", false, false, true, 0, 0, "000", "0\r\n0\r\n0\r\n"},
+        {"swtsT", false, false, true, 0, 0, 1, "000", "0\r\n0\r\n0\r\n"},
+        // Asked again for the same board: no second search; the answer shown is shown again.
+        {"swtt", true, false, true, 0, 0, 1, "00", "0\r\n0\r\n0\r\n"},
+        {"swttT", false, false, true, 1, 0, 1, "00", "0\r\n0\r\n0\r\n"},
+        {"swtTt", false, false, true, 2, 0, 1, "00", "0\r\n0\r\n0\r\n"},
+        // A new board asks anew.
+        {"swtTswt", true, false, true, 1, 0, 2, "0000", "0\r\n0\r\n0\r\n"},
         // A review stops at the next move, and says so; one done meanwhile ran no more.
-        {"srbw", false, false, true, 0, 1, "01", "0\r\n0\r\n0\r\n"},
-        {"srbfw", false, false, true, 0, 1, "00", "0\r\n0\r\n0\r\n"},
-        {"srbbf", false, false, true, 0, 2, "0", "0\r\n0\r\n0\r\n"},
+        {"srbw", false, false, true, 0, 1, 0, "01", "0\r\n0\r\n0\r\n"},
+        {"srbfw", false, false, true, 0, 1, 0, "00", "0\r\n0\r\n0\r\n"},
+        {"srbbf", false, false, true, 0, 2, 0, "0", "0\r\n0\r\n0\r\n"},
         // A result ends the kept game and counts once per press; the board stays and plays on,
         // kept no more.
-        {"swg", false, false, false, 0, 0, "00", "1\r\n0\r\n1\r\n"},
-        {"swgsv", false, false, false, 0, 0, "000", "1\r\n1\r\n2\r\n"},
+        {"swg", false, false, false, 0, 0, 0, "00", "1\r\n0\r\n1\r\n"},
+        {"swgsv", false, false, false, 0, 0, 0, "000", "1\r\n1\r\n2\r\n"},
         // "neu" ends the kept game and the review; the new game is kept from its first placement.
-        {"swn", false, false, false, 0, 0, "00", "0\r\n0\r\n0\r\n"},
-        {"srn", false, false, false, 0, 0, "0", "0\r\n0\r\n0\r\n"},
-        {"swgns", false, false, true, 0, 0, "000", "1\r\n0\r\n1\r\n"},
+        {"swn", false, false, false, 0, 0, 0, "00", "0\r\n0\r\n0\r\n"},
+        {"srn", false, false, false, 0, 0, 0, "0", "0\r\n0\r\n0\r\n"},
+        {"swgns", false, false, true, 0, 0, 0, "000", "1\r\n0\r\n1\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.befehle);
@@ -186,6 +193,7 @@ TEST_F(SitzungTest, CommandSequences_KeepTheGame_StopAnalyses_AndCountEachResult
         EXPECT_EQ(sitzung->rueckblick_laeuft(), f.rueckblick_laeuft);
         EXPECT_EQ(aufbewahrt(), f.aufbewahrt);
         EXPECT_EQ(static_cast<int>(gezeigte_tipps.size()), f.gezeigte_tipps);
+        EXPECT_EQ(static_cast<int>(analysen->tipps.size()), f.tipp_analysen);
         EXPECT_EQ(bewertungen, f.bewertungen);
         EXPECT_EQ(weiter, f.weiter);
         EXPECT_EQ(statistikdatei(), QByteArray(f.statistik));
