@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <string>
 #include <random>
@@ -308,6 +309,12 @@ TEST(TippTest, AProcessThatMayStartNoThread_GetsTheSameAnswer)
     int rohr[2];
     ASSERT_EQ(::pipe(rohr), 0);
     const pid_t kind = ::fork();
+    if (kind < 0 && errno == EAGAIN) {
+        ::close(rohr[0]);
+        ::close(rohr[1]);
+        // Run under such a limit itself: the child this test needs cannot be had.
+        GTEST_SKIP() << "no process can be started here";
+    }
     ASSERT_GE(kind, 0);
     if (kind == 0) {
         // Never back into the test runner, whatever happens here.
