@@ -237,16 +237,18 @@ TEST_F(SpielstandTest, ALinkOrAFifoInPlaceOfTheGame_IsNeitherFollowedNorOpened)
     EXPECT_TRUE(S_ISFIFO(merkmale.st_mode));
 
     // One put in place of the game being played is set aside as well, never written through.
+    // The place is the first of the two set aside, newest first: which one, the clock decides
+    // where it ticked between making them. Either has a file set aside already.
     s.speicher->sichern(gespielt(6, 2));
     const QString eigene = s.speicher->datei();
-    ASSERT_EQ(eigene, pfad("partie-1.taku"));
+    ASSERT_TRUE(eigene == pfad("partie-1.taku") || eigene == pfad("partie-2.taku")) << eigene.toStdString();
     ASSERT_TRUE(QFile::remove(eigene));
     ASSERT_TRUE(QFile::link(pfad("fremd.txt"), eigene));
     s.speicher->sichern(gespielt(6, 4));
     EXPECT_EQ(inhalt("fremd.txt"), "TAKU-Partie 1\nS 40\n");
-    EXPECT_EQ(QFileInfo(pfad("partie-1.taku.invalid.2")).symLinkTarget(), pfad("fremd.txt"));
+    EXPECT_EQ(QFileInfo(eigene + ".invalid.2").symLinkTarget(), pfad("fremd.txt"));
     EXPECT_FALSE(QFileInfo(eigene).isSymLink());
-    EXPECT_EQ(inhalt("partie-1.taku").toStdString(), *partie_schreiben(gespielt(6, 4)));
+    EXPECT_EQ(inhalt(QFileInfo(eigene).fileName().toStdString()).toStdString(), *partie_schreiben(gespielt(6, 4)));
 }
 
 TEST_F(SpielstandTest, AWriteThatFails_IsReportedOnceUntilOneSucceeds_AndAChangeOfMetadataAloneIsNoChange)
